@@ -1,0 +1,41 @@
+#include <benchmark/benchmark.h>
+
+#include "core/Settings.h"
+#include "core/Sheet.h"
+
+using namespace zorbin;
+
+namespace {
+
+void GenerateSheet(benchmark::State& state) {
+  SheetSettings settings;
+  settings.problems = 100;
+  settings.digits = 3;
+  settings.terms = 8;
+  const auto kind = static_cast<DrillKind>(state.range(0));
+  SeededRandom random(42);
+  for (auto _ : state) {
+    Sheet sheet = startSheet(kind, settings, random);
+    benchmark::DoNotOptimize(sheet);
+  }
+}
+BENCHMARK(GenerateSheet)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+void LoadSettingsFromAFullStore(benchmark::State& state) {
+  MemoryBackend store;
+  {
+    Settings first;
+    loadSplashSwitch(store, first);
+    loadRemainingSettings(store, first, {15360, 11520});
+  }
+  for (int n = 1; n <= 25; ++n) store.write(Section::Position, keys::LogData(n), "2026/12/20,午後 01:05,10,2,2,4,80,－,");
+  for (auto _ : state) {
+    Settings settings;
+    loadSplashSwitch(store, settings);
+    loadRemainingSettings(store, settings, {15360, 11520});
+    benchmark::DoNotOptimize(settings);
+  }
+}
+BENCHMARK(LoadSettingsFromAFullStore)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "DateTime.h"
+#include "Settings.h"
+#include "Wave.h"
+
+namespace zorbin {
+
+// The program-wide state that lives for the whole run: the settings copies, the values set
+// at start-up, and what the drills leave behind for the exit sound. One instance, owned by
+// the start-up routine and handed to every window by reference.
+struct AppState {
+  Settings settings;
+  SettingsBackend* store = nullptr;  // the per-user store the copies were loaded from
+
+  std::string programDir;  // the folder of the executable and its files
+  std::string dateText;    // status-bar date, refreshed by the clocks
+  std::string timeText;    // status-bar time, refreshed by the clocks
+  WaveBuffer seikaiWave;   // correct-answer sound, read at start-up
+  WaveBuffer machigaeWave; // wrong-answer sound, read at start-up
+  bool windowsXp = false;  // the version text is "Windows XP": windows are 120 twips taller
+  static constexpr int XPExtra = 120;
+
+  int lastRate = 0;              // rate of the last drill closed or saved after an answer
+  int missCount = 0;             // wrong answers of the drill opened most recently
+  bool drillLeftResult = false;  // set wherever lastRate is set
+
+  // Records the rate a drill leaves behind (closing or saving after at least one answer).
+  void leaveResult(int rate) {
+    lastRate = rate;
+    drillLeftResult = true;
+  }
+  void setDateTime(const CivilTime& now) {
+    dateText = zorbin::dateText(now);
+    timeText = zorbin::timeText(now);
+  }
+  // Outer height of the 12000-twip-wide windows.
+  int windowHeightTwips() const { return 9000 + (windowsXp ? XPExtra : 0); }
+  std::string wavePath(std::string_view name) const { return zorbin::wavePath(programDir, name); }
+};
+
+}  // namespace zorbin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace zorbin {
+
+// Reads the leading number of a text the way typed answers and stored settings are read:
+// blanks, tabs, carriage returns and line feeds anywhere in the text are ignored; then an
+// optional sign, decimal digits with at most one decimal point and an optional exponent
+// (E or e, optional sign, digits). Reading stops at the first character that does not fit.
+// "&H" (hexadecimal) and "&O" (octal) prefixes read their digits in that radix.
+// A text without a leading number reads as 0. A number too large for a double reads as
+// +/- infinity, which never equals a whole answer; the result is never NaN.
+double numericValue(std::string_view text);
+
+// numericValue() clamped into [low, high] and truncated towards zero; infinities clamp to
+// the bounds. Used where a stored setting indexes a table or bounds a loop.
+int clampedInt(std::string_view text, int low, int high);
+
+}  // namespace zorbin

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace zorbin {
+
+// The two sections of the per-user store. "Config" holds the settings and the double-click
+// switches; "Position" the window positions, the centring switches and the results log.
+enum class Section { Config, Position };
+
+std::string_view sectionName(Section section);
+
+// The per-user store: (section, key) -> text, under the application name the backend was
+// made for. Implementations must hand back exactly the text that was written, whatever
+// it holds (Japanese, full-width marks, commas, quotes, backslashes, leading blanks).
+class SettingsBackend {
+ public:
+  virtual ~SettingsBackend() = default;
+  // The stored text, or empty text when the key was never written.
+  virtual std::string read(Section section, std::string_view key) const = 0;
+  // Stores the text and makes it durable before returning. False when the store could not
+  // keep it (read-only or full folder); the value may then be lost at the next start.
+  virtual bool write(Section section, std::string_view key, std::string_view value) = 0;
+  // Writes several keys of one section as one durable change (the results log uses it so
+  // that a save is kept whole or not at all). The default writes them one by one.
+  virtual bool writeAll(Section section, const std::map<std::string, std::string>& values);
+};
+
+// An in-memory store for tests and benchmarks. It can be told to refuse writes, as a
+// read-only configuration folder would.
+class MemoryBackend : public SettingsBackend {
+ public:
+  std::string read(Section section, std::string_view key) const override;
+  bool write(Section section, std::string_view key, std::string_view value) override;
+  bool writeAll(Section section, const std::map<std::string, std::string>& values) override;
+
+  void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  // Every stored (section, key) pair, for tests that check what a run wrote.
+  const std::map<std::pair<Section, std::string>, std::string>& contents() const { return values_; }
+  int writeCount() const { return writes_; }
+
+ private:
+  std::map<std::pair<Section, std::string>, std::string> values_;
+  bool readOnly_ = false;
+  int writes_ = 0;
+};
+
+inline std::string ReadSetting(const SettingsBackend& store, Section section, std::string_view key) {
+  return store.read(section, key);
+}
+inline bool WriteSetting(SettingsBackend& store, Section section, std::string_view key, std::string_view value) {
+  return store.write(section, key, value);
+}
+
+}  // namespace zorbin

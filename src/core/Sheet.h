@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace zorbin {
+
+class Settings;
+
+// The exercise kinds, numbered as the main window's commands set them (OpKind).
+enum class DrillKind : std::uint8_t { Subtraction = 0, Multiplication = 1, Tax = 2, Addition = 3, Division = 4 };
+
+// The three drill windows and the kinds they serve.
+enum class DrillWindowType { Add, Subtract, Division };
+DrillWindowType windowFor(DrillKind kind);
+
+inline constexpr int kMaxProblems = 100;
+inline constexpr int kMaxTerms = 10;
+inline constexpr int kMaxPages = 4;
+
+// The settings a sheet is generated and worked under, read once when the sheet starts and
+// kept for its whole life (captions, end test, list, rate, saved row), so a change in the
+// settings dialog never reaches a running sheet. Values outside what the tables hold are
+// clamped here; the stored texts stay as they are.
+struct SheetSettings {
+  int problems = 10;         // OptToi, 1..100
+  int digits = 2;            // OptKeta, 1..3
+  bool fewerDigits = false;  // OptKeta2 other than "0"
+  int terms = 2;             // OptKou, 1..8 (addition only)
+  bool negativeAllowed = false;  // OptMin other than "0"
+
+  static SheetSettings fromSettings(const Settings& settings);
+  // The decimal texts shown in captions and saved in the log.
+  std::string problemsText() const { return std::to_string(problems); }
+  std::string digitsText() const { return std::to_string(digits); }
+  std::string termsText() const { return std::to_string(terms); }
+};
+
+// A uniform draw r with 0 <= r < 1. The program seeds it from the clock at every sheet;
+// tests seed it with a fixed value.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual double next() = 0;
+};
+
+class SeededRandom : public RandomSource {
+ public:
+  explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+  double next() override { return distribution_(engine_); }
+
+ private:
+  std::mt19937_64 engine_;
+  std::uniform_real_distribution<double> distribution_{0.0, 1.0};
+};
+
+// The largest operand of 1, 2 and 3 digits.
+inline constexpr std::array<int, 3> KetaMax{9, 99, 999};
+
+// One operand: uniform over 1..M (M = 9, 99 or 999 for the digit count), or over the
+// numbers with exactly that many digits unless fewer digits are allowed.
+std::int32_t drawOperand(const SheetSettings& settings, RandomSource& random);
+
+// The pages of a sheet in one window: page p (1-based) holds problems top[p]..end[p].
+struct Pages {
+  int count = 1;
+  int current = 1;
+  std::array<int, kMaxPages + 1> top{};
+  std::array<int, kMaxPages + 1> end{};
+};
+
+// Page size of a drill window: 30 problems in ADD and DIVISION, 50 in SUBTRACT.
+int pageSize(DrillWindowType window);
+Pages cutPages(DrillWindowType window, int problems);
+
+// The generated sheet and the learner's work on it.
+struct Sheet {
+  DrillKind kind = DrillKind::Subtraction;
+  SheetSettings settings;
+  // operand[i][t]: term t of problem i; per kind: subtraction/multiplication term 0 lower,
+  // term 1 upper; tax term 0 is 5 and term 1 the price; addition terms 0..terms-1 from
+  // the lowest line up; division term 0 the dividend and term 1 the divisor.
+  std::array<std::array<std::int32_t, kMaxTerms>, kMaxProblems> operand{};
+  std::array<std::int32_t, kMaxProblems> answer{};
+  std::array<bool, kMaxProblems> judge{};          // valid for problems below answeredCount
+  std::array<std::string, kMaxProblems> reply{};   // the reply exactly as typed
+  Pages pages;
+
+  int answeredCount = 0;        // the problem being answered is problem answeredCount
+  int problemSeconds = 0;       // seconds on the current problem
+  std::int64_t correctSeconds = 0;  // sum of the seconds of correctly answered problems
+  int correct = 0;              // Seik
+  int missCount = 0;            // wrong answers
+  int listNextLine = 0;         // K_Dummy: next line of the list's second page
+
+  bool finished() const { return answeredCount >= settings.problems; }
+};
+
+// Generates a fresh sheet of the kind: every problem 0..problems-1 filled, pages cut,
+// counters zero. Subtraction swaps the operands when negatives are not allowed and the
+// minuend came out smaller; tax problems multiply the price by 5; division problems are
+// exact: the quotient obeys the digit rule, the divisor is any of 1..M.
+Sheet startSheet(DrillKind kind, const SheetSettings& settings, RandomSource& random);
+
+// floor(correct / answered * 100) in double precision, dividing first: 29 of 50 gives 57.
+int correctRate(int correct, int answered);
+// floor(correctSeconds / correct); 0 before the first correct answer.
+std::int64_t averageSeconds(std::int64_t correctSeconds, int correct);
+
+}  // namespace zorbin

@@ -1,0 +1,81 @@
+#include "FakePlatform.h"
+
+namespace zorbin {
+
+MessageAnswer FakePlatform::showMessage(QWidget*, const QString& text, const QString& title, MessageIcon icon,
+                                        MessageButtons) {
+  const int index = static_cast<int>(callsOf(Kind::Message).size());
+  calls.append({Kind::Message, text, title, static_cast<int>(icon)});
+  if (whileMessageOpen) whileMessageOpen(index);
+  if (messageAnswers.empty()) return MessageAnswer::Ok;
+  const MessageAnswer answer = messageAnswers.front();
+  messageAnswers.pop_front();
+  return answer;
+}
+
+void FakePlatform::playWave(const WaveBuffer& wave) {
+  Call call{Kind::Sound, QString::number(wave.size()), {}, 0};
+  call.wave = &wave;
+  calls.append(call);
+}
+
+void FakePlatform::showHelp(QWidget*, HelpCommand command, quint32 data) {
+  calls.append({Kind::Help, {}, {}, static_cast<int>(command), data});
+}
+
+QString FakePlatform::chooseFileToOpen(QWidget*, const FileOpenRequest& request) {
+  calls.append({Kind::OpenFile, request.title, request.filter, 0});
+  if (fileAnswers.empty()) return {};
+  const QString answer = fileAnswers.front();
+  fileAnswers.pop_front();
+  return answer;
+}
+
+bool FakePlatform::openUrl(const QUrl& url) {
+  calls.append({Kind::OpenUrl, url.toString(), {}, 0});
+  return urlHandlerPresent;
+}
+
+void FakePlatform::keepOnTop(QWidget*) { calls.append({Kind::KeepOnTop, {}, {}, 0}); }
+
+void FakePlatform::endProgram() { calls.append({Kind::EndProgram, {}, {}, 0}); }
+
+QList<FakePlatform::Call> FakePlatform::callsOf(Kind kind) const {
+  QList<Call> result;
+  for (const Call& call : calls) {
+    if (call.kind == kind) result.append(call);
+  }
+  return result;
+}
+
+QStringList FakePlatform::trace() const {
+  QStringList lines;
+  for (const Call& call : calls) {
+    switch (call.kind) {
+      case Kind::Message:
+        lines << QStringLiteral("message:") + call.title;
+        break;
+      case Kind::Sound:
+        lines << QStringLiteral("sound");
+        break;
+      case Kind::Help:
+        lines << QStringLiteral("help:%1:%2").arg(call.number).arg(call.data);
+        break;
+      case Kind::OpenFile:
+        lines << QStringLiteral("open-file:") + call.text;
+        break;
+      case Kind::OpenUrl:
+        lines << QStringLiteral("url:") + call.text;
+        break;
+      case Kind::KeepOnTop:
+        lines << QStringLiteral("keep-on-top");
+        break;
+      case Kind::EndProgram:
+        lines << QStringLiteral("end");
+        break;
+    }
+  }
+  return lines;
+}
+
+}  // namespace zorbin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+
+#include "core/DateTime.h"
+#include "core/Wave.h"
+
+class QPrinter;
+class QWidget;
+
+namespace zorbin {
+
+enum class MessageIcon { Stop = 16, Question = 32, Exclamation = 48, Information = 64 };
+enum class MessageButtons { Ok, OkCancel };
+enum class MessageAnswer { Ok, Cancel };
+
+// Help commands with the numbers the help menus pass.
+enum class HelpCommand { Context = 1, Contents = 3, PartialKey = 0x105 };
+
+// A file-open dialog: title, filter ("説明 (*.wav)" entries separated by ";;"), the folder
+// it opens in and the name it proposes.
+struct FileOpenRequest {
+  QString title;
+  QString filter;
+  QString initialDir;
+  QString initialName;
+};
+
+// Everything that touches the system goes through this interface, so windows never call
+// the system directly and tests can run them against a recording fake.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // A modal message box; returns when it is dismissed.
+  virtual MessageAnswer showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
+                                    MessageButtons buttons = MessageButtons::Ok) = 0;
+  // Plays a WAV image and returns when it has ended (the window does not respond
+  // meanwhile). Plays nothing, quietly, when the data is not a playable WAV or there is
+  // no audio device.
+  virtual void playWave(const WaveBuffer& wave) = 0;
+  // Opens the help viewer: the contents, the keyword search, or the topic with the number.
+  virtual void showHelp(QWidget* window, HelpCommand command, quint32 data) = 0;
+  // The running system's version text; only "Windows XP" changes window sizes.
+  virtual QString winVersion() = 0;
+  // The local time now.
+  virtual CivilTime now() = 0;
+  // Seeds for the sheet generator, from the clock.
+  virtual quint64 randomSeed() = 0;
+  // A file-open dialog; empty text when the learner cancels.
+  virtual QString chooseFileToOpen(QWidget* parent, const FileOpenRequest& request) = 0;
+  // Opens a URL (mailto:, http:) with the user's registered handler. False when none is
+  // registered or it could not be started.
+  virtual bool openUrl(const QUrl& url) = 0;
+  // Keeps a top-level window above the program's other windows.
+  virtual void keepOnTop(QWidget* window) = 0;
+  // Ends the process at once, after making the settings store durable. Windows do not run
+  // their closing steps. The fake records the call and returns.
+  virtual void endProgram() = 0;
+};
+
+}  // namespace zorbin

@@ -1,0 +1,26 @@
+#include "Startup.h"
+
+#include <QDir>
+
+#include "platform/Platform.h"
+
+namespace zorbin {
+
+void runStartup(AppState& state, SettingsBackend& store, Platform& platform, const std::string& programDir,
+                ScreenTwips screen, const StartupHooks& hooks) {
+  QDir::setCurrent(QString::fromStdString(programDir));
+  state.programDir = programDir;
+  state.store = &store;
+
+  loadSplashSwitch(store, state.settings);
+  if (state.settings.isOn(keys::OptLogo) && hooks.showSplash) hooks.showSplash();
+  loadRemainingSettings(store, state.settings, screen);
+  if (hooks.loadResultsLog) hooks.loadResultsLog();
+  state.setDateTime(platform.now());
+  state.seikaiWave = loadWave(state.wavePath(state.settings.value(keys::OptWave(0))));
+  state.machigaeWave = loadWave(state.wavePath(state.settings.value(keys::OptWave(1))));
+  state.windowsXp = platform.winVersion() == QStringLiteral("Windows XP");
+  if (hooks.showMainWindow) hooks.showMainWindow();
+}
+
+}  // namespace zorbin

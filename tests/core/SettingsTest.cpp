@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/Settings.h"
+
+using namespace zorbin;
+
+namespace {
+
+constexpr ScreenTwips kScreen{15360, 11520};
+
+Settings loadAll(MemoryBackend& store, ScreenTwips screen = kScreen) {
+  Settings settings;
+  loadSplashSwitch(store, settings);
+  loadRemainingSettings(store, settings, screen);
+  return settings;
+}
+
+TEST(FirstStart, WritesExactlyTheConfigKeysAndTheCentringSwitches) {
+  MemoryBackend store;
+  loadAll(store);
+  std::set<std::string> config, position;
+  for (const auto& [where, value] : store.contents()) {
+    (where.first == Section::Config ? config : position).insert(where.second);
+  }
+  const std::set<std::string> expectedConfig{
+      "OptLogo", "OptSeiDisp", "OptLAct", "OptLATab", "OptDEnd(0)", "OptDEnd(1)", "OptDEnd(2)", "OptDEnd(3)",
+      "OptDEnd(4)", "OptDEnd(5)", "OptDEnd(6)", "OptDEnd(7)", "OptMin", "OptPer", "OptQmod", "OptMsg0",
+      "OptMsg1", "OptMsg2", "OptWave(0)", "OptWave(1)", "OptEdit", "OptEdit2", "OptSend", "OptToi", "OptLim",
+      "OptKeta", "OptKeta2", "OptKou", "OptSaiten(0)", "OptSaiten(1)", "OptSaiten(2)", "OptSaiten(3)",
+      "OptSaiten(4)", "OptSaiten(5)", "OptWave2(0)", "OptWave2(1)", "OptWave2(2)", "OptWave2(3)", "OptCol",
+      "OptStat"};
+  const std::set<std::string> expectedPosition{"OptCenter(0)", "OptCenter(1)", "OptCenter(2)", "OptCenter(3)",
+                                               "OptCenter(4)", "OptCenter(5)", "OptCenter(6)", "OptCenter(7)"};
+  EXPECT_EQ(config, expectedConfig);
+  EXPECT_EQ(position, expectedPosition);
+  for (const std::string& key : expectedPosition) EXPECT_EQ(store.read(Section::Position, key), "0") << key;
+}
+
+struct StoredValue {
+  const char* key;
+  const char* stored;  // "" for a missing key
+  const char* held;
+  const char* written;  // what the store holds afterwards
+};
+
+class LoadedValue : public testing::TestWithParam<StoredValue> {};
+
+TEST_P(LoadedValue, DefaultsAndTheTermsRule) {
+  const StoredValue v = GetParam();
+  MemoryBackend store;
+  if (*v.stored) store.write(Section::Config, v.key, v.stored);
+  const Settings settings = loadAll(store);
+  EXPECT_EQ(settings.value(v.key), v.held);
+  EXPECT_EQ(store.read(Section::Config, v.key), v.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Config, LoadedValue,
+    testing::Values(StoredValue{"OptToi", "", "10", "10"}, StoredValue{"OptToi", "30", "30", "30"},
+                    StoredValue{"OptToi", "abc", "abc", "abc"}, StoredValue{"OptToi", "150", "150", "150"},
+                    StoredValue{"OptKou", "9", "8", "8"}, StoredValue{"OptKou", "8", "8", "8"},
+                    StoredValue{"OptKou", "", "2", "2"}, StoredValue{"OptKou", "12", "12", "12"},
+                    StoredValue{"OptDEnd(3)", "0", "0", "0"}, StoredValue{"OptDEnd(3)", "1", "1", "1"},
+                    StoredValue{"OptMsg0", "", "1", "1"}, StoredValue{"OptEdit2", "", "NOTEPAD.EXE", "NOTEPAD.EXE"},
+                    StoredValue{"OptWave(1)", "", "MACHIGAE.WAV", "MACHIGAE.WAV"},
+                    StoredValue{"OptSaiten(5)", "", "49", "49"}, StoredValue{"OptWave2(3)", "", "MOTTOGAN.WAV", "MOTTOGAN.WAV"},
+                    StoredValue{"OptSol", "", "", ""}, StoredValue{"OptSol", "山田　花子, \"ﾀﾛｰ\"", "山田　花子, \"ﾀﾛｰ\"",
+                                                                   "山田　花子, \"ﾀﾛｰ\""}));
+
+TEST(LoadOrder, GroupsAreReadBeforeTheirDefaultsAreWritten) {
+  // A store that records reads and writes shows the group rule: both answer sounds are read
+  // before either default is written.
+  struct Recording : MemoryBackend {
+    mutable std::vector<std::string> log;
+    std::string read(Section s, std::string_view key) const override {
+      log.push_back("r " + std::string(key));
+      return MemoryBackend::read(s, key);
+    }
+    bool write(Section s, std::string_view key, std::string_view value) override {
+      log.push_back("w " + std::string(key));
+      return MemoryBackend::write(s, key, value);
+    }
+  } store;
+  loadAll(store);
+  const auto at = [&](const std::string& entry) {
+    return std::find(store.log.begin(), store.log.end(), entry) - store.log.begin();
+  };
+  EXPECT_LT(at("r OptWave(1)"), at("w OptWave(0)"));
+  EXPECT_LT(at("r OptSaiten(5)"), at("w OptSaiten(0)"));
+  EXPECT_LT(at("r OptWave2(3)"), at("w OptWave2(0)"));
+  EXPECT_LT(at("w OptDEnd(0)"), at("r OptCenter(0)"));
+  EXPECT_LT(at("w OptCenter(0)"), at("r OptDEnd(1)"));
+  EXPECT_EQ(store.log.front(), "r OptLogo");
+}
+
+struct PositionCase {
+  ScreenTwips screen;
+  const char* key;
+  const char* text;
+};
+
+class ComputedPosition : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(ComputedPosition, HeldInMemoryOnly) {
+  MemoryBackend store;
+  const Settings settings = loadAll(store, GetParam().screen);
+  EXPECT_EQ(settings.value(GetParam().key), GetParam().text);
+  EXPECT_EQ(store.read(Section::Position, GetParam().key), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ComputedPosition,
+                         testing::Values(PositionCase{{15360, 11520}, "A_Left", "1680"},
+                                         PositionCase{{15360, 11520}, "A_Top", "1260"},
+                                         PositionCase{{15360, 11520}, "AD_Left", "3080"},
+                                         PositionCase{{15360, 11520}, "AD_Top", "1260"},
+                                         PositionCase{{15360, 11520}, "SE_Left", "280"},
+                                         PositionCase{{15360, 11520}, "L_Left", "1680"},
+                                         PositionCase{{15360, 11520}, "T_Left", "3080"},
+                                         PositionCase{{15360, 11520}, "MT_Top", "1260"},
+                                         PositionCase{{9600, 7200}, "A_Left", "-1200"},
+                                         PositionCase{{9600, 7200}, "A_Top", "-900"},
+                                         PositionCase{{9600, 7200}, "SE_Left", "-2600"},
+                                         PositionCase{{12001, 9001}, "A_Left", "0.5"}));
+
+TEST(StoredPosition, IsUsedAsItStands) {
+  MemoryBackend store;
+  store.write(Section::Position, "AD_Left", "-75");
+  EXPECT_EQ(loadAll(store).value("AD_Left"), "-75");
+}
+
+TEST(TwipsText, ShortestSinglePrecisionText) {
+  EXPECT_EQ(twipsText(1680.0f), "1680");
+  EXPECT_EQ(twipsText(-75.0f), "-75");
+  EXPECT_EQ(twipsText(1680.5f), "1680.5");
+  EXPECT_EQ(twipsText(0.1f), "0.1");
+}
+
+TEST(StoreThroughCopy, WritesCopyAndStoreAndReportsFailure) {
+  MemoryBackend store;
+  Settings settings = loadAll(store);
+  EXPECT_TRUE(settings.store(store, keys::OptToi, "50"));
+  EXPECT_EQ(store.read(Section::Config, "OptToi"), "50");
+  EXPECT_TRUE(settings.store(store, "A_Top", "1260"));
+  EXPECT_EQ(store.read(Section::Position, "A_Top"), "1260");
+  store.setReadOnly(true);
+  EXPECT_FALSE(settings.store(store, keys::OptToi, "60"));
+  EXPECT_EQ(settings.value(keys::OptToi), "60");
+  EXPECT_EQ(store.read(Section::Config, "OptToi"), "50");
+}
+
+TEST(WindowSlots, MapIndexesToCaptionsAndKeys) {
+  EXPECT_EQ(windowSlot(slots::Main).topKey, "A_Top");
+  EXPECT_EQ(windowSlot(slots::Tax).leftKey, "T_Left");
+  EXPECT_EQ(windowSlot(slots::Log).caption, "成績一覧");
+  EXPECT_THROW(windowSlot(8), std::out_of_range);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/Settings.h"
+#include "platform/QSettingsBackend.h"
+
+using namespace zorbin;
+
+namespace {
+
+const char* const kHostileTexts[] = {
+    "山田　花子",
+    "＋",
+    "2005/04/24,午前 09:05,10,3,2,4,80,＋,",
+    ",,,,,,,,",
+    "\"quoted\" and 'single'",
+    "C:\\Program Files\\sounds\\ding.wav",
+    "   leading blanks",
+    "trailing blanks   ",
+    "semi;colon = equals # hash",
+    "@Variant(not really)",
+    "%28percent%29 (parens)",
+    "line\nbreak",
+    "true",
+    "ﾊﾝｶｸ ｶﾀｶﾅ",
+};
+
+TEST(IniStore, EveryTextReadsBackExactlyAfterARestart) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
+  {
+    auto store = QSettingsBackend::atFile(path);
+    int n = 0;
+    for (const char* text : kHostileTexts) {
+      EXPECT_TRUE(store->write(Section::Config, "Key" + std::to_string(n), text));
+      EXPECT_TRUE(store->write(Section::Position, keys::LogData(++n), text));
+    }
+  }
+  auto reopened = QSettingsBackend::atFile(path);
+  int n = 0;
+  for (const char* text : kHostileTexts) {
+    EXPECT_EQ(reopened->read(Section::Config, "Key" + std::to_string(n)), text);
+    EXPECT_EQ(reopened->read(Section::Position, keys::LogData(++n)), text);
+  }
+  EXPECT_EQ(reopened->read(Section::Config, "Missing"), "");
+}
+
+TEST(IniStore, FirstStartWritesTheDefaultsIntoTheFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
+  {
+    auto store = QSettingsBackend::atFile(path);
+    Settings settings;
+    loadSplashSwitch(*store, settings);
+    loadRemainingSettings(*store, settings, {15360, 11520});
+  }
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains(QStringLiteral("[Config]")));
+  EXPECT_TRUE(text.contains(QStringLiteral("[Position]")));
+  EXPECT_TRUE(text.contains(QStringLiteral("OptToi=10")));
+  EXPECT_TRUE(text.contains(QStringLiteral("OptEdit2=NOTEPAD.EXE")));
+  EXPECT_FALSE(text.contains(QStringLiteral("A_Left"))) << "computed positions stay in memory";
+  EXPECT_FALSE(text.contains(QStringLiteral("OptSol")));
+}
+
+TEST(IniStore, HandEditedCommaListsReadAsTheWholeText) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[Position]\nLogData%281%29=2005/04/24,\xE5\x8D\x88\xE5\x89\x8D 09:05,10,3,2,4,80,\xEF\xBC\x8B,\n");
+  file.close();
+  auto store = QSettingsBackend::atFile(path);
+  EXPECT_EQ(store->read(Section::Position, "LogData(1)"), "2005/04/24,午前 09:05,10,3,2,4,80,＋,");
+}
+
+TEST(IniStore, AWriteThatCannotBeKeptIsReported) {
+  QTemporaryDir dir;
+  // A file where the store's folder should be: no one, root included, can create the store.
+  QFile blocker(dir.filePath(QStringLiteral("ZORBIN")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  auto store = QSettingsBackend::atFile(dir.filePath(QStringLiteral("ZORBIN/ZORBIN.ini")));
+  EXPECT_FALSE(store->write(Section::Config, "OptToi", "50"));
+  EXPECT_FALSE(store->writeAll(Section::Position, {{"LogData(1)", "x"}, {"LogData(2)", "y"}}));
+}
+
+TEST(IniStore, WriteAllKeepsEveryKey) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
+  std::map<std::string, std::string> rows;
+  for (int n = 1; n <= 25; ++n) rows[keys::LogData(n)] = n % 2 ? ",,,,,,,," : "2026/12/20,午後 01:05,10,2,2,4,80,－,";
+  ASSERT_TRUE(QSettingsBackend::atFile(path)->writeAll(Section::Position, rows));
+  auto reopened = QSettingsBackend::atFile(path);
+  for (const auto& [key, value] : rows) EXPECT_EQ(reopened->read(Section::Position, key), value) << key;
+}
+
+}  // namespace

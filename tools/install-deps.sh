@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what building ZORBIN needs on Debian 12, and with --tests what its test suites
+# need as well. Runs apt-get through sudo unless it already runs as root.
+set -euo pipefail
+
+build_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-multimedia-dev libqt6svg6-dev qt6-qpa-plugins
+  fonts-noto-cjk fonts-ipafont-mincho fonts-liberation
+)
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth openbox xdotool x11-utils libxtst-dev libxdo-dev
+  pulseaudio poppler-utils
+)
+
+packages=("${build_packages[@]}")
+if [[ "${1:-}" == "--tests" ]]; then
+  packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+run_as_root=()
+[[ $(id -u) -ne 0 ]] && run_as_root=(sudo)
+"${run_as_root[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${run_as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
