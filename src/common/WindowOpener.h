@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Sheet.h"
+
+class QWidget;
+
+namespace zorbin {
+
+// Opens the program's windows. One implementation serves the whole program, so every window
+// opens the others the same way; tests pass a recording fake.
+class WindowOpener {
+ public:
+  virtual ~WindowOpener() = default;
+  // The drill of the kind, with the correct-answer list when OptSeiDisp is "1". While a
+  // drill window is open only that window is brought to the front (one sheet at a time).
+  virtual void openDrill(DrillKind kind) = 0;
+  // The multiplication-table drill, modal over parent.
+  virtual void openMultTable(QWidget* parent) = 0;
+  // The results log, modal over parent.
+  virtual void openLog(QWidget* parent) = 0;
+  // The settings dialog: beside the other windows, or modal over parent.
+  virtual void openSettings(QWidget* parent, bool modal) = 0;
+  // The About box, modal over parent.
+  virtual void openAbout(QWidget* parent) = 0;
+};
+
+}  // namespace zorbin

@@ -1,0 +1,79 @@
+#include "WindowPlacement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "core/AppState.h"
+#include "platform/Twips.h"
+
+namespace zorbin {
+namespace {
+
+// Re-fits the client area once the real frame is known, keeping the outer size fixed.
+class OuterSizeKeeper : public QObject {
+ public:
+  OuterSizeKeeper(QWidget* window, QSize outer) : QObject(window), window_(window), outer_(outer) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && (event->type() == QEvent::Show || event->type() == QEvent::Move)) {
+      const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+      const QSize client = outer_ - frame;
+      if (frame.isValid() && client != window_->size()) window_->setFixedSize(client);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QSize outer_;
+};
+
+QPoint outerTopLeft(const QWidget* window) {
+  if (window->isMinimized()) {
+    const QRect normal = window->normalGeometry();
+    const QPoint frameOffset = window->geometry().topLeft() - window->frameGeometry().topLeft();
+    return normal.topLeft() - frameOffset;
+  }
+  return window->frameGeometry().topLeft();
+}
+
+}  // namespace
+
+void setFixedOuterSize(QWidget* window, double widthTwips, double heightTwips) {
+  const Twips t = Twips::forWidget(window);
+  const QSize outer = t.size(widthTwips, heightTwips);
+  // A usual title bar and border until the window manager says otherwise.
+  window->setFixedSize(outer - QSize(2 * 4, 30 + 4));
+  window->installEventFilter(new OuterSizeKeeper(window, outer));
+}
+
+void placeWindow(QWidget* window, const AppState& state, int slot) {
+  const WindowSlot& s = windowSlot(slot);
+  placeWindow(window, state, s.leftKey, s.topKey, state.settings.isOn(keys::OptCenter(slot)));
+}
+
+void placeWindow(QWidget* window, const AppState& state, std::string_view leftKey, std::string_view topKey,
+                 bool centred) {
+  const Twips t = Twips::forWidget(window);
+  if (centred) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QSize outer = window->frameGeometry().size();
+    window->move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+    return;
+  }
+  window->move(t.point(state.settings.number(leftKey), state.settings.number(topKey)));
+}
+
+bool storeWindowPosition(const QWidget* window, AppState& state, std::string_view leftKey, std::string_view topKey) {
+  const Twips t = Twips::forWidget(window);
+  const QPoint at = outerTopLeft(window);
+  bool ok = state.settings.store(*state.store, topKey, twipsText(static_cast<float>(t.twips(at.y()))));
+  ok = state.settings.store(*state.store, leftKey, twipsText(static_cast<float>(t.twips(at.x())))) && ok;
+  return ok;
+}
+
+}  // namespace zorbin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+class QWidget;
+
+namespace zorbin {
+
+struct AppState;
+
+// Gives a top-level window a fixed outer size in twips (frame and title bar included):
+// the client area is sized now from an estimate, and corrected once the window manager
+// has framed the window.
+void setFixedOuterSize(QWidget* window, double widthTwips, double heightTwips);
+
+// Moves the window to its stored position (the numeric values of its two position texts),
+// or centres it on the screen when its centring switch OptCenter(slot) is "1".
+void placeWindow(QWidget* window, const AppState& state, int slot);
+void placeWindow(QWidget* window, const AppState& state, std::string_view leftKey, std::string_view topKey,
+                 bool centred);
+
+// Writes the window's outer left and top edges, in twips, to its two position keys, in
+// the copy and in the store. A minimised window stores its restored place. False when the
+// store could not keep them.
+bool storeWindowPosition(const QWidget* window, AppState& state, std::string_view leftKey, std::string_view topKey);
+
+}  // namespace zorbin
