@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "core/Sheet.h"
+
+class QAction;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QToolButton;
+
+namespace zorbin {
+
+struct AppState;
+class DrillSession;
+class Platform;
+class WindowOpener;
+class ClockStatusBar;
+class ProblemFrame;
+class SidePanel;
+
+// One drill window: ADD (addition), SUBTRACT (subtraction, multiplication, tax) or DIVISION,
+// chosen by the kind it is opened with. The three share every behaviour and differ only in
+// a layout table (grid, frame contents, page size, captions, keys), so one class serves all.
+// The sheet is generated when the window is built and lives as long as the window.
+class DrillWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  DrillWindow(AppState& state, Platform& platform, WindowOpener& opener, DrillKind kind, RandomSource& random,
+              QWidget* parent = nullptr);
+  ~DrillWindow() override;
+
+  DrillKind kind() const { return kind_; }
+  const Sheet& sheet() const;
+  Sheet& sheet();
+
+  QString elapsedText() const;  // what Label1(79) shows
+  QString averageText() const;  // what Label1(59) shows
+  QString rateText() const;     // what Label1(39) shows
+
+  // Writes the window's two position keys (copy and store). False when the store failed.
+  bool storePosition();
+
+ signals:
+  // The problem with this 1-based number was just answered (its answer may be revealed).
+  void problemAnswered(int problemNumber);
+  // The last problem of the sheet was answered.
+  void sheetFinished();
+  // The learner asked to save the result (menu or toolbar).
+  void saveRequested();
+  // The window is closing; its own position and the rate it leaves are already stored.
+  void closing();
+
+ public slots:
+  // Timer1: one more second on the current problem; 999 seconds end the program.
+  void countSecond();
+  // Timer2: the date and time in the status bar.
+  void refreshClock();
+  void showPreviousPage();
+  void showNextPage();
+  void showHelpTopic(int index);  // 0 keyword search, 1 this window's topic
+  void showAbout();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Layout;
+  void buildMenu();
+  void buildToolbar();
+  void buildFrames(QWidget* board);
+  void watchDoubleClicks(QWidget* widget);
+  void answerEntered(int box);
+  void showPage(int first, int last);
+  void showMarks(int page);
+  void turnToNextPage();
+  void endSheet();
+  void updatePagingActions();
+  void refreshStatistics();
+  void closeByDoubleClick();
+  QString windowCaption() const;
+
+  AppState& state_;
+  Platform& platform_;
+  WindowOpener& opener_;
+  const DrillKind kind_;
+  const Layout& layout_;
+  std::unique_ptr<DrillSession> session_;
+
+  std::vector<ProblemFrame*> frames_;
+  SidePanel* side_ = nullptr;
+  ClockStatusBar* status_ = nullptr;
+  QTimer* timer1_ = nullptr;
+  QTimer* timer2_ = nullptr;
+  QAction* save_ = nullptr;
+  QAction* back_ = nullptr;
+  QAction* next_ = nullptr;
+  QToolButton* saveButton_ = nullptr;
+  QToolButton* backButton_ = nullptr;
+  QToolButton* nextButton_ = nullptr;
+
+  bool answering_ = false;      // an answer is being marked (feedback may be showing)
+  bool closeWanted_ = false;    // a close came while an answer was being marked
+  bool closed_ = false;         // the closing steps have run
+  bool terminated_ = false;     // the time limit ended the program
+};
+
+}  // namespace zorbin
