@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string_view>
+
+#include "Sheet.h"
+
+namespace zorbin {
+
+class Settings;
+
+// One line of the 9x9 table: row r is the multiplicand r + 1, column c the multiplier c + 1.
+// Its index r * 10 + c names the line's controls (0..88, never ending in 9).
+struct TableLine {
+  int row = 0;
+  int column = 0;
+
+  int index() const { return row * 10 + column; }
+  int multiplicand() const { return row + 1; }
+  int multiplier() const { return column + 1; }
+  int product() const { return multiplicand() * multiplier(); }
+  friend bool operator==(const TableLine&, const TableLine&) = default;
+};
+
+inline constexpr int kTableSize = 9;
+
+enum class QuestionOrder { TableOrder, AtRandom };
+
+struct MultTableOptions {
+  QuestionOrder order = QuestionOrder::AtRandom;  // OptQmod "0" = at random
+  bool emptyAnswerRefused = true;                 // OptPer "0" = an empty answer is refused
+
+  static MultTableOptions fromSettings(const Settings& settings);
+};
+
+// A typed answer is right only when it is exactly the decimal digits of the product:
+// no blank, sign or leading zero. An empty text is never right.
+bool isExactProduct(std::string_view text, int product);
+
+// The line after `line` in table order: along the row, then the first line of the next
+// row, and after 9 x 9 back to 1 x 1.
+TableLine nextInTableOrder(TableLine line);
+
+// The drill of the 9x9 table: one question open at any time, the count of questions put
+// (Mond) and of right answers (Sei). A question counts when it is put, so nothing but an
+// answer moves the rate.
+class MultTable {
+ public:
+  enum class Outcome { Refused, Right, Wrong };
+  struct Step {
+    Outcome outcome = Outcome::Refused;
+    TableLine answered;  // the line whose box now shows its product again
+    TableLine next;      // the question now open (the same line when refused)
+  };
+
+  // Puts the first question: 1 x 1 in table order, a random line otherwise.
+  MultTable(MultTableOptions options, RandomSource& random);
+
+  // Marks the text typed for the open question and puts the next one, unless the answer
+  // is refused (empty while empty answers are refused), which changes nothing.
+  Step answer(std::string_view text);
+
+  TableLine current() const { return current_; }
+  int correct() const { return correct_; }     // Sei
+  int questions() const { return questions_; } // Mond
+  int answered() const { return answered_; }
+  bool anyAnswered() const { return answered_ > 0; }
+  // floor(Sei / answered * 100), as shown after the last answer; 0 before any answer.
+  int rate() const;
+
+ private:
+  TableLine draw();
+  void put(TableLine line);
+
+  MultTableOptions options_;
+  RandomSource& random_;
+  TableLine current_;
+  int correct_ = 0;
+  int questions_ = 0;
+  int answered_ = 0;
+};
+
+}  // namespace zorbin

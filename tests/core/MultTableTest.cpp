@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "core/MultTable.h"
+#include "core/Settings.h"
+
+using namespace zorbin;
+
+namespace {
+
+// Hands out the draws a test scripts, then 0.
+class ScriptedRandom : public RandomSource {
+ public:
+  explicit ScriptedRandom(std::deque<double> draws) : draws_(std::move(draws)) {}
+  double next() override {
+    if (draws_.empty()) return 0.0;
+    const double u = draws_.front();
+    draws_.pop_front();
+    return u;
+  }
+  bool exhausted() const { return draws_.empty(); }
+
+ private:
+  std::deque<double> draws_;
+};
+
+MultTableOptions options(QuestionOrder order, bool emptyRefused = true) {
+  MultTableOptions o;
+  o.order = order;
+  o.emptyAnswerRefused = emptyRefused;
+  return o;
+}
+
+TEST(MultTableAnswer, OnlyTheExactDigitsOfTheProductAreRight) {
+  struct Case {
+    const char* text;
+    int product;
+    bool right;
+  };
+  const Case cases[] = {
+      {"8", 8, true},    {"08", 8, false}, {"8 ", 8, false}, {" 8", 8, false}, {"+8", 8, false},
+      {"8.", 8, false},  {"", 8, false},   {"81", 81, true}, {"18", 81, false}, {"1", 1, true},
+      {"0", 0, true},    {"-8", 8, false}, {"８", 8, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isExactProduct(c.text, c.product), c.right) << '"' << c.text << '"';
+}
+
+TEST(MultTableOrder, TableOrderWalksEveryLineAndStartsAgainInsideTheTable) {
+  EXPECT_EQ(nextInTableOrder({0, 7}), (TableLine{0, 8}));
+  EXPECT_EQ(nextInTableOrder({0, 8}), (TableLine{1, 0}));
+  // 9 x 9 is both the end of a row and the end of the table: back to 1 x 1, never row 9.
+  EXPECT_EQ(nextInTableOrder({8, 8}), (TableLine{0, 0}));
+
+  ScriptedRandom random({});
+  MultTable table(options(QuestionOrder::TableOrder), random);
+  for (int r = 0; r < kTableSize; ++r) {
+    for (int c = 0; c < kTableSize; ++c) {
+      ASSERT_EQ(table.current(), (TableLine{r, c}));
+      EXPECT_NE(table.current().index() % 10, 9);
+      EXPECT_EQ(table.current().product(), (r + 1) * (c + 1));
+      table.answer(std::to_string(table.current().product()));
+    }
+  }
+  EXPECT_EQ(table.current(), (TableLine{0, 0}));
+  EXPECT_EQ(table.current().index(), 0);
+  EXPECT_EQ(table.correct(), 81);
+  EXPECT_EQ(table.questions(), 82) << "1 x 1 has been put again";
+  EXPECT_EQ(table.rate(), 100);
+  EXPECT_TRUE(random.exhausted()) << "table order draws nothing";
+}
+
+TEST(MultTableOrder, RandomLinesComeFromTwoFreshDrawsAndMayRepeat) {
+  // Row first, then column; the same line twice in a row; edge draws stay in the table.
+  ScriptedRandom random({0.0, 0.5, 0.0, 0.5, 0.999999, 0.12, 1.0, 1.0, 0.34, 0.0});
+  MultTable table(options(QuestionOrder::AtRandom), random);
+  EXPECT_EQ(table.current(), (TableLine{0, 4}));
+  EXPECT_EQ(table.answer("5").next, (TableLine{0, 4}));
+  EXPECT_EQ(table.answer("5").next, (TableLine{8, 1}));
+  EXPECT_EQ(table.answer("18").next, (TableLine{8, 8})) << "a source returning 1 still names 9 x 9";
+  const MultTable::Step last = table.answer("80");
+  EXPECT_EQ(last.answered, (TableLine{8, 8}));
+  EXPECT_EQ(last.outcome, MultTable::Outcome::Wrong);
+  EXPECT_EQ(last.next, (TableLine{3, 0}));
+  EXPECT_TRUE(random.exhausted());
+  EXPECT_EQ(table.correct(), 3);
+  EXPECT_EQ(table.answered(), 4);
+  EXPECT_EQ(table.rate(), 75);
+}
+
+TEST(MultTableOrder, SeededRunsRepeatAndCoverTheTable) {
+  SeededRandom first(2026), second(2026);
+  MultTable a(options(QuestionOrder::AtRandom), first);
+  MultTable b(options(QuestionOrder::AtRandom), second);
+  bool seen[kTableSize][kTableSize] = {};
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_EQ(a.current(), b.current());
+    const TableLine line = a.current();
+    ASSERT_GE(line.row, 0);
+    ASSERT_LT(line.row, kTableSize);
+    ASSERT_GE(line.column, 0);
+    ASSERT_LT(line.column, kTableSize);
+    seen[line.row][line.column] = true;
+    a.answer("1");
+    b.answer("1");
+  }
+  for (auto& row : seen)
+    for (bool s : row) EXPECT_TRUE(s);
+}
+
+TEST(MultTableCount, RightWrongAndEmptyAnswersMoveSeiMondAndTheRate) {
+  ScriptedRandom random({});
+  MultTable table(options(QuestionOrder::TableOrder, /*emptyRefused=*/false), random);
+  EXPECT_EQ(table.questions(), 1) << "the first question is put at once";
+  EXPECT_EQ(table.rate(), 0);
+  EXPECT_FALSE(table.anyAnswered());
+
+  struct Entry {
+    const char* text;
+    MultTable::Outcome outcome;
+    int sei, mond, rate;
+  };
+  // 1x1, 1x2, 1x3, 1x4, 1x5, 1x6
+  const Entry run[] = {
+      {"1", MultTable::Outcome::Right, 1, 2, 100}, {"3", MultTable::Outcome::Wrong, 1, 3, 50},
+      {"", MultTable::Outcome::Wrong, 1, 4, 33},   {"4", MultTable::Outcome::Right, 2, 5, 50},
+      {"05", MultTable::Outcome::Wrong, 2, 6, 40}, {"6", MultTable::Outcome::Right, 3, 7, 50},
+  };
+  for (const Entry& e : run) {
+    const MultTable::Step step = table.answer(e.text);
+    EXPECT_EQ(step.outcome, e.outcome) << e.text;
+    EXPECT_EQ(table.correct(), e.sei);
+    EXPECT_EQ(table.questions(), e.mond);
+    EXPECT_EQ(table.rate(), e.rate);
+  }
+  EXPECT_TRUE(table.anyAnswered());
+}
+
+TEST(MultTableCount, ARefusedEmptyAnswerChangesNothing) {
+  ScriptedRandom random({});
+  MultTable table(options(QuestionOrder::TableOrder), random);
+  table.answer("1");
+  table.answer("9");
+  for (int i = 0; i < 3; ++i) {
+    const MultTable::Step step = table.answer("");
+    EXPECT_EQ(step.outcome, MultTable::Outcome::Refused);
+    EXPECT_EQ(step.next, (TableLine{0, 2}));
+  }
+  EXPECT_EQ(table.current(), (TableLine{0, 2}));
+  EXPECT_EQ(table.questions(), 3);
+  EXPECT_EQ(table.answered(), 2);
+  EXPECT_EQ(table.rate(), 50);
+}
+
+TEST(MultTableCount, TheRateDividesFirst) {
+  ScriptedRandom random({});
+  MultTable table(options(QuestionOrder::TableOrder), random);
+  for (int i = 0; i < 50; ++i) table.answer(i < 29 ? std::to_string(table.current().product()) : "x");
+  EXPECT_EQ(table.rate(), 57) << "29 of 50: exact arithmetic would give 58";
+}
+
+TEST(MultTableOptionsTest, ReadFromTheSettings) {
+  struct Case {
+    const char* qmod;
+    const char* per;
+    QuestionOrder order;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"0", "0", QuestionOrder::AtRandom, true},
+      {"1", "1", QuestionOrder::TableOrder, false},
+      {"", "", QuestionOrder::TableOrder, false},
+      {"2", "0", QuestionOrder::TableOrder, true},
+  };
+  for (const Case& c : cases) {
+    Settings settings;
+    settings.set(keys::OptQmod, c.qmod);
+    settings.set(keys::OptPer, c.per);
+    const MultTableOptions o = MultTableOptions::fromSettings(settings);
+    EXPECT_EQ(o.order, c.order) << c.qmod;
+    EXPECT_EQ(o.emptyAnswerRefused, c.refused) << c.per;
+  }
+}
+
+}  // namespace
