@@ -109,6 +109,15 @@ double numericValue(std::string_view text) {
   return negative ? -value : value;
 }
 
+bool hasLeadingNumber(std::string_view text) {
+  const std::string s = withoutBlanks(text);
+  if (s.size() >= 2 && s[0] == '&') {
+    if (s[1] == 'H' || s[1] == 'h') return s.size() > 2 && digitValue(s[2]) < 16;
+    if (s[1] == 'O' || s[1] == 'o') return s.size() > 2 && digitValue(s[2]) < 8;
+  }
+  return !decimalPrefix(s).empty();
+}
+
 int clampedInt(std::string_view text, int low, int high) {
   const double value = numericValue(text);
   if (!(value > low)) return low;

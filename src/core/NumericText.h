@@ -13,6 +13,11 @@ namespace zorbin {
 // +/- infinity, which never equals a whole answer; the result is never NaN.
 double numericValue(std::string_view text);
 
+// True when the text holds a number for numericValue() to read: after the ignored blanks, at
+// least one decimal digit in its leading number, or an "&H"/"&O" prefix followed by at least
+// one digit of its radix. "abc", "-", "&H" and full-width digits hold none (and read as 0).
+bool hasLeadingNumber(std::string_view text);
+
 // numericValue() clamped into [low, high] and truncated towards zero; infinities clamp to
 // the bounds. Used where a stored setting indexes a table or bounds a loop.
 int clampedInt(std::string_view text, int low, int high);

@@ -1,0 +1,122 @@
+#include "DrillSession.h"
+
+#include <utility>
+
+#include "NumericText.h"
+#include "Settings.h"
+
+namespace zorbin {
+
+AnswerSwitches AnswerSwitches::fromSettings(const Settings& settings) {
+  AnswerSwitches s;
+  s.emptyAccepted = !settings.isOff(keys::OptPer);
+  const std::string& feedback = settings.value(keys::OptMsg0);
+  s.feedback = feedback == "0" ? FeedbackKind::Message : feedback == "1" ? FeedbackKind::Sound : FeedbackKind::None;
+  s.markCorrect = settings.isOn(keys::OptMsg1);
+  s.markWrong = settings.isOn(keys::OptMsg2);
+  s.timed = settings.isOn(keys::OptLim);
+  return s;
+}
+
+DrillSession::DrillSession(Sheet sheet, AnswerSwitches switches) : sheet_(std::move(sheet)), switches_(switches) {}
+
+DrillSession DrillSession::start(DrillKind kind, const Settings& settings, RandomSource& random) {
+  return DrillSession(startSheet(kind, SheetSettings::fromSettings(settings), random),
+                      AnswerSwitches::fromSettings(settings));
+}
+
+int DrillSession::activeBox() const {
+  if (!open()) return -1;
+  return sheet_.answeredCount - pageTop(page());
+}
+
+Outcome DrillSession::accept(std::string_view text) {
+  Outcome outcome;
+  if (!open()) return outcome;
+  outcome.box = activeBox();
+  if (text.empty() && !switches_.emptyAccepted) {
+    outcome.verdict = Verdict::RefusedEmpty;
+    outcome.message = {"答えを入力して Enter ｷｰ を押して下さい。", "入力確認", NoticeIcon::Stop};
+    return outcome;
+  }
+
+  const int p = sheet_.answeredCount;
+  const int seconds = sheet_.problemSeconds;
+  sheet_.problemSeconds = 0;
+  sheet_.answeredCount += 1;
+  outcome.problem = p;
+
+  // Not a number at all ("abc", "-", full-width digits) is wrong even where the answer is 0.
+  const bool correct = !text.empty() && hasLeadingNumber(text) && numericValue(text) == sheet_.answer[p];
+  if (correct) {
+    outcome.verdict = Verdict::Correct;
+    outcome.showMark = switches_.markCorrect;
+    if (switches_.markCorrect) {
+      outcome.feedback = switches_.feedback;
+      outcome.message = {"正解です。", "正解確認", NoticeIcon::Information};
+    }
+    sheet_.correctSeconds += seconds;
+    sheet_.correct += 1;
+  } else {
+    outcome.verdict = Verdict::Wrong;
+    outcome.showMark = switches_.markWrong;
+    if (switches_.markWrong) {
+      outcome.feedback = switches_.feedback;
+      outcome.message = {"誤りです。正解は " + std::to_string(sheet_.answer[p]) + " です。", "誤り確認",
+                         NoticeIcon::Stop};
+    }
+    sheet_.missCount += 1;
+  }
+  if (outcome.feedback != FeedbackKind::Message) outcome.message = {};
+  sheet_.judge[p] = correct;
+  sheet_.reply[p] = std::string(text);
+
+  if (sheet_.finished()) {
+    outcome.sheetEnded = true;
+  } else if (outcome.box == pageSize() - 1) {
+    outcome.pageTurned = true;
+    sheet_.pages.current += 1;
+    outcome.nextBox = 0;
+  } else {
+    outcome.nextBox = outcome.box + 1;
+  }
+  return outcome;
+}
+
+Notice DrillSession::timeLimitNotice() {
+  return {"経過時間が 999秒 に達しました。ぞるびんを強制終了します。", "強制終了確認", NoticeIcon::Information};
+}
+
+TickResult DrillSession::tick() {
+  if (!switches_.timed || !open()) return TickResult::Ignored;
+  sheet_.problemSeconds += 1;
+  if (sheet_.problemSeconds < kTimeLimit) return TickResult::Counted;
+  timedOut_ = true;
+  return TickResult::LimitReached;
+}
+
+std::string DrillSession::elapsedText() const { return std::to_string(sheet_.problemSeconds); }
+
+std::string DrillSession::averageText() const {
+  return std::to_string(averageSeconds(sheet_.correctSeconds, sheet_.correct));
+}
+
+std::string DrillSession::rateText() const { return std::to_string(rate()); }
+
+bool DrillSession::goBack() {
+  if (!canGoBack()) return false;
+  sheet_.pages.current -= 1;
+  return true;
+}
+
+bool DrillSession::goNext() {
+  if (!canGoNext()) return false;
+  sheet_.pages.current += 1;
+  return true;
+}
+
+std::string DrillSession::frameCaption(int problem) const {
+  return std::to_string(problem + 1) + "/" + sheet_.settings.problemsText();
+}
+
+}  // namespace zorbin

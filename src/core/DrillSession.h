@@ -1,0 +1,123 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Sheet.h"
+
+namespace zorbin {
+
+class Settings;
+
+enum class FeedbackKind { Message, Sound, None };
+
+// The answer switches a sheet is worked under. Read once when the sheet starts, like its
+// SheetSettings, so that changing them in the settings dialog mid-sheet never changes how
+// the rest of that sheet is marked or timed.
+struct AnswerSwitches {
+  bool emptyAccepted = false;                     // OptPer other than "0": empty answers are wrong
+  FeedbackKind feedback = FeedbackKind::Sound;    // OptMsg0: "0" message, "1" sound, other none
+  bool markCorrect = true;                        // OptMsg1 "1": circle and feedback for a right answer
+  bool markWrong = true;                          // OptMsg2 "1": check mark and feedback for a wrong one
+  bool timed = true;                              // OptLim "1": Timer1 counts the seconds
+
+  static AnswerSwitches fromSettings(const Settings& settings);
+};
+
+enum class NoticeIcon { Stop, Information };
+
+// A message box to show: text, title and icon.
+struct Notice {
+  std::string text;
+  std::string title;
+  NoticeIcon icon = NoticeIcon::Information;
+};
+
+enum class Verdict {
+  Closed,        // not taken: the sheet is finished or ended by the time limit
+  RefusedEmpty,  // an empty answer while empty answers are refused; nothing changed
+  Correct,
+  Wrong,
+};
+
+// What one Enter in the active box did, and what the window has to show, in order: first
+// the feedback (a message or a sound), then the mark, then the move to the next box.
+struct Outcome {
+  Verdict verdict = Verdict::Closed;
+  int problem = -1;  // 0-based index of the problem answered
+  int box = -1;      // its box on the page
+  FeedbackKind feedback = FeedbackKind::None;
+  Notice message;    // the feedback message, or the refusal of an empty answer
+  bool showMark = false;  // show the circle (Correct) or the check mark (Wrong)
+  int nextBox = -1;       // the box to activate next, on the page now current; -1 none
+  bool pageTurned = false;  // the answered box was the last of its page; the next page is current
+  bool sheetEnded = false;  // the answered problem was the last of the sheet
+
+  bool answered() const { return verdict == Verdict::Correct || verdict == Verdict::Wrong; }
+  int number() const { return problem + 1; }
+};
+
+enum class TickResult { Ignored, Counted, LimitReached };
+
+// The marking, timing, statistics and paging of one sheet in a drill window, without any
+// window: the window feeds it Enter presses and timer ticks and shows what it returns.
+// Answers are taken strictly in problem order, each problem exactly once; nothing is taken
+// after the last problem or after the time limit.
+class DrillSession {
+ public:
+  static constexpr int kTimeLimit = 999;
+
+  DrillSession(Sheet sheet, AnswerSwitches switches);
+  // A fresh sheet of the kind under the current settings, read once here.
+  static DrillSession start(DrillKind kind, const Settings& settings, RandomSource& random);
+
+  const Sheet& sheet() const { return sheet_; }
+  Sheet& sheet() { return sheet_; }
+  const AnswerSwitches& switches() const { return switches_; }
+  DrillWindowType windowType() const { return windowFor(sheet_.kind); }
+  int pageSize() const { return zorbin::pageSize(windowType()); }
+
+  // Answers are still taken: the sheet is not finished and the time limit was not reached.
+  bool open() const { return !sheet_.finished() && !timedOut_; }
+  bool finished() const { return sheet_.finished(); }
+  bool timedOut() const { return timedOut_; }
+  // The box of the current problem on the current page; -1 when no answer is taken.
+  int activeBox() const;
+  bool isActiveBox(int box) const { return open() && box == activeBox(); }
+
+  // The learner pressed Enter in the active box with this text.
+  Outcome accept(std::string_view text);
+  // The refusal shown when the limit is reached.
+  static Notice timeLimitNotice();
+  // One second of Timer1. Ignored when not timed, once the sheet is finished or after the
+  // limit; LimitReached exactly once, when the current problem reaches 999 seconds.
+  TickResult tick();
+
+  std::string elapsedText() const;  // seconds on the current problem
+  std::string averageText() const;  // floor(correct seconds / correct answers)
+  std::string rateText() const;     // floor(correct / answered * 100)
+  int rate() const { return correctRate(sheet_.correct, sheet_.answeredCount); }
+
+  // Paging. While answering, the page follows the answers; on a finished sheet the
+  // learner pages back and forth over the marked pages.
+  int page() const { return sheet_.pages.current; }
+  int pageCount() const { return sheet_.pages.count; }
+  int pageTop(int page) const { return sheet_.pages.top[page]; }
+  int pageEnd(int page) const { return sheet_.pages.end[page]; }
+  int framesOnPage(int page) const { return pageEnd(page) - pageTop(page) + 1; }
+  bool canSave() const { return finished(); }
+  bool canGoBack() const { return finished() && page() > 1; }
+  bool canGoNext() const { return finished() && page() < pageCount(); }
+  bool goBack();
+  bool goNext();
+
+  // The caption of a problem's frame: "7/20".
+  std::string frameCaption(int problem) const;
+
+ private:
+  Sheet sheet_;
+  AnswerSwitches switches_;
+  bool timedOut_ = false;
+};
+
+}  // namespace zorbin

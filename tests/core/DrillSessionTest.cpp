@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/DrillSession.h"
+#include "core/Settings.h"
+
+using namespace zorbin;
+
+namespace {
+
+// A sheet of `problems` problems of the kind whose answers are all `answer`.
+Sheet sheetOf(DrillKind kind, int problems, std::int32_t answer = 12) {
+  SheetSettings settings;
+  settings.problems = problems;
+  SeededRandom random(1);
+  Sheet sheet = startSheet(kind, settings, random);
+  for (int i = 0; i < problems; ++i) sheet.answer[i] = answer;
+  return sheet;
+}
+
+AnswerSwitches switches(bool emptyAccepted = false, FeedbackKind feedback = FeedbackKind::Message,
+                        bool markCorrect = true, bool markWrong = true, bool timed = true) {
+  return {emptyAccepted, feedback, markCorrect, markWrong, timed};
+}
+
+struct Typed {
+  const char* text;
+  std::int32_t answer;
+  bool emptyAccepted;
+  Verdict verdict;
+};
+
+class Reading : public testing::TestWithParam<Typed> {};
+
+TEST_P(Reading, MarksTheTypedTextByItsLeadingNumber) {
+  const Typed& c = GetParam();
+  DrillSession session(sheetOf(DrillKind::Subtraction, 10, c.answer), switches(c.emptyAccepted));
+  const Outcome outcome = session.accept(c.text);
+  EXPECT_EQ(outcome.verdict, c.verdict) << "text [" << c.text << "] for " << c.answer;
+  if (outcome.answered()) {
+    EXPECT_EQ(session.sheet().reply[0], c.text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Reading,
+    testing::Values(Typed{"12", 12, false, Verdict::Correct}, Typed{"012", 12, false, Verdict::Correct},
+                    Typed{"0012", 12, false, Verdict::Correct}, Typed{"12abc", 12, false, Verdict::Correct},
+                    Typed{"12.0", 12, false, Verdict::Correct}, Typed{"1.2E1", 12, false, Verdict::Correct},
+                    Typed{" 12", 12, false, Verdict::Correct}, Typed{"1 2", 12, false, Verdict::Correct},
+                    Typed{"12.5", 12, false, Verdict::Wrong}, Typed{"-3", -3, false, Verdict::Correct},
+                    Typed{"3", -3, false, Verdict::Wrong}, Typed{"&H1F", 31, false, Verdict::Correct},
+                    Typed{"&O17", 15, false, Verdict::Correct}, Typed{"", 12, false, Verdict::RefusedEmpty},
+                    Typed{"", 12, true, Verdict::Wrong}, Typed{"", 0, true, Verdict::Wrong},
+                    Typed{"   ", 0, false, Verdict::Wrong}, Typed{"abc", 0, false, Verdict::Wrong},
+                    Typed{"-", 0, false, Verdict::Wrong}, Typed{"&H", 0, false, Verdict::Wrong},
+                    Typed{"&Hxyz", 0, false, Verdict::Wrong}, Typed{"0", 0, false, Verdict::Correct},
+                    Typed{"-0", 0, false, Verdict::Correct}, Typed{"0abc", 0, false, Verdict::Correct},
+                    Typed{"\xEF\xBC\x91\xEF\xBC\x92", 12, false, Verdict::Wrong} /* full-width １２ */,
+                    Typed{"\xEF\xBC\x90", 0, false, Verdict::Wrong} /* full-width ０ */,
+                    Typed{"\x01" "12", 12, false, Verdict::Wrong}, Typed{"9E999", 12, false, Verdict::Wrong},
+                    Typed{"-9E999", -3, false, Verdict::Wrong}));
+
+TEST(ReadingLimits, HugeTextsAreWrongNotFatal) {
+  DrillSession session(sheetOf(DrillKind::Addition, 10, 7992), switches());
+  EXPECT_EQ(session.accept(std::string(20000, '9')).verdict, Verdict::Wrong);
+  EXPECT_EQ(session.accept("&H" + std::string(5000, 'F')).verdict, Verdict::Wrong);
+  EXPECT_EQ(session.accept("&O" + std::string(5000, '7')).verdict, Verdict::Wrong);
+  EXPECT_EQ(session.sheet().reply[0].size(), 20000u);
+  EXPECT_EQ(session.sheet().missCount, 3);
+}
+
+struct FeedbackCase {
+  FeedbackKind kind;
+  bool markCorrect, markWrong;
+  const char* typed;  // "12" is right, "5" wrong
+  FeedbackKind expectedFeedback;
+  bool expectedMark;
+  const char* title;
+  const char* text;
+};
+
+class Feedback : public testing::TestWithParam<FeedbackCase> {};
+
+TEST_P(Feedback, FollowsTheSwitchesOfTheSheet) {
+  const FeedbackCase& c = GetParam();
+  DrillSession session(sheetOf(DrillKind::Subtraction, 10), switches(false, c.kind, c.markCorrect, c.markWrong));
+  const Outcome outcome = session.accept(c.typed);
+  EXPECT_EQ(outcome.feedback, c.expectedFeedback);
+  EXPECT_EQ(outcome.showMark, c.expectedMark);
+  EXPECT_EQ(outcome.message.title, c.title);
+  EXPECT_EQ(outcome.message.text, c.text);
+  if (outcome.feedback == FeedbackKind::Message) {
+    EXPECT_EQ(outcome.message.icon, outcome.verdict == Verdict::Correct ? NoticeIcon::Information : NoticeIcon::Stop);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, Feedback,
+    testing::Values(
+        FeedbackCase{FeedbackKind::Message, true, true, "12", FeedbackKind::Message, true, "正解確認", "正解です。"},
+        FeedbackCase{FeedbackKind::Message, true, true, "5", FeedbackKind::Message, true, "誤り確認",
+                     "誤りです。正解は 12 です。"},
+        FeedbackCase{FeedbackKind::Sound, true, true, "12", FeedbackKind::Sound, true, "", ""},
+        FeedbackCase{FeedbackKind::Sound, true, true, "5", FeedbackKind::Sound, true, "", ""},
+        FeedbackCase{FeedbackKind::None, true, true, "12", FeedbackKind::None, true, "", ""},
+        FeedbackCase{FeedbackKind::None, true, true, "5", FeedbackKind::None, true, "", ""},
+        FeedbackCase{FeedbackKind::Message, false, true, "12", FeedbackKind::None, false, "", ""},
+        FeedbackCase{FeedbackKind::Message, false, true, "5", FeedbackKind::Message, true, "誤り確認",
+                     "誤りです。正解は 12 です。"},
+        FeedbackCase{FeedbackKind::Sound, true, false, "5", FeedbackKind::None, false, "", ""},
+        FeedbackCase{FeedbackKind::Sound, false, false, "12", FeedbackKind::None, false, "", ""}));
+
+TEST(Switches, AreReadOnceWhenTheSheetStarts) {
+  Settings settings;
+  for (auto [key, value] : {std::pair{keys::OptToi, "10"}, {keys::OptKeta, "1"}, {keys::OptPer, "0"},
+                            {keys::OptMsg0, "0"}, {keys::OptMsg1, "1"}, {keys::OptMsg2, "1"}, {keys::OptLim, "1"}})
+    settings.set(key, value);
+  SeededRandom random(3);
+  DrillSession session = DrillSession::start(DrillKind::Subtraction, settings, random);
+  settings.set(keys::OptToi, "100");
+  settings.set(keys::OptPer, "1");
+  settings.set(keys::OptMsg0, "2");
+  settings.set(keys::OptLim, "0");
+
+  EXPECT_EQ(session.accept("").verdict, Verdict::RefusedEmpty);
+  EXPECT_EQ(session.tick(), TickResult::Counted);
+  const Outcome outcome = session.accept("x");
+  EXPECT_EQ(outcome.feedback, FeedbackKind::Message);
+  EXPECT_EQ(session.frameCaption(0), "1/10");
+  for (int i = 1; i < 10; ++i) session.accept("x");
+  EXPECT_TRUE(session.finished());
+}
+
+TEST(SwitchTexts, OnlyTheDocumentedValuesSwitch) {
+  Settings settings;
+  settings.set(keys::OptPer, "2");
+  settings.set(keys::OptMsg0, "7");
+  settings.set(keys::OptMsg1, "0");
+  settings.set(keys::OptMsg2, "yes");
+  settings.set(keys::OptLim, "0");
+  const AnswerSwitches s = AnswerSwitches::fromSettings(settings);
+  EXPECT_TRUE(s.emptyAccepted);
+  EXPECT_EQ(s.feedback, FeedbackKind::None);
+  EXPECT_FALSE(s.markCorrect);
+  EXPECT_FALSE(s.markWrong);
+  EXPECT_FALSE(s.timed);
+  settings.set(keys::OptMsg0, "1");
+  EXPECT_EQ(AnswerSwitches::fromSettings(settings).feedback, FeedbackKind::Sound);
+}
+
+void ticks(DrillSession& session, int count) {
+  for (int i = 0; i < count; ++i) session.tick();
+}
+
+TEST(Statistics, AverageCoversOnlyCorrectAnswersAndRateEveryAnswer) {
+  DrillSession session(sheetOf(DrillKind::Subtraction, 10), switches());
+  EXPECT_EQ(session.averageText(), "0");
+  EXPECT_EQ(session.rateText(), "0");
+  ticks(session, 4);
+  EXPECT_EQ(session.elapsedText(), "4");
+  session.accept("12");
+  EXPECT_EQ(session.elapsedText(), "0");
+  ticks(session, 60);
+  session.accept("13");
+  EXPECT_EQ(session.averageText(), "4");
+  EXPECT_EQ(session.rateText(), "50");
+  ticks(session, 5);
+  session.accept("12");
+  ticks(session, 9);
+  session.accept("12");
+  EXPECT_EQ(session.averageText(), "6");
+  EXPECT_EQ(session.rateText(), "75");
+  EXPECT_EQ(session.sheet().correct, 3);
+  EXPECT_EQ(session.sheet().missCount, 1);
+  EXPECT_EQ(session.sheet().answeredCount, 4);
+  EXPECT_EQ(session.sheet().correctSeconds, 18);
+  EXPECT_EQ(std::vector<bool>(session.sheet().judge.begin(), session.sheet().judge.begin() + 4),
+            (std::vector<bool>{true, false, true, true}));
+}
+
+TEST(Statistics, ARefusedEmptyAnswerKeepsTheClockRunning) {
+  DrillSession session(sheetOf(DrillKind::Subtraction, 10), switches());
+  ticks(session, 3);
+  const Outcome refused = session.accept("");
+  EXPECT_EQ(refused.verdict, Verdict::RefusedEmpty);
+  EXPECT_EQ(refused.message.text, "答えを入力して Enter ｷｰ を押して下さい。");
+  EXPECT_EQ(refused.message.title, "入力確認");
+  EXPECT_EQ(refused.message.icon, NoticeIcon::Stop);
+  EXPECT_EQ(session.sheet().answeredCount, 0);
+  EXPECT_EQ(session.activeBox(), 0);
+  ticks(session, 2);
+  session.accept("12");
+  EXPECT_EQ(session.averageText(), "5");
+}
+
+TEST(Statistics, UntimedSheetsNeverTick) {
+  DrillSession session(sheetOf(DrillKind::Division, 10), switches(false, FeedbackKind::None, true, true, false));
+  EXPECT_EQ(session.tick(), TickResult::Ignored);
+  session.accept("12");
+  EXPECT_EQ(session.elapsedText(), "0");
+  EXPECT_EQ(session.averageText(), "0");
+  EXPECT_EQ(session.rateText(), "100");
+}
+
+TEST(TimeLimit, The999thSecondEndsTheSheetOnce) {
+  DrillSession session(sheetOf(DrillKind::Addition, 10), switches());
+  session.accept("12");
+  for (int i = 1; i < 999; ++i) ASSERT_EQ(session.tick(), TickResult::Counted) << i;
+  EXPECT_EQ(session.tick(), TickResult::LimitReached);
+  EXPECT_EQ(session.elapsedText(), "999");
+  EXPECT_EQ(session.tick(), TickResult::Ignored);
+  EXPECT_EQ(session.elapsedText(), "999");
+  EXPECT_FALSE(session.open());
+  EXPECT_EQ(session.activeBox(), -1);
+  EXPECT_EQ(session.accept("12").verdict, Verdict::Closed);
+  EXPECT_EQ(session.sheet().answeredCount, 1);
+  EXPECT_EQ(DrillSession::timeLimitNotice().text, "経過時間が 999秒 に達しました。ぞるびんを強制終了します。");
+  EXPECT_EQ(DrillSession::timeLimitNotice().title, "強制終了確認");
+}
+
+struct PageCase {
+  DrillKind kind;
+  int problems;
+  std::vector<int> turnsAfter;  // 0-based problems whose answer turns the page
+  int pages;
+};
+
+class Paging : public testing::TestWithParam<PageCase> {};
+
+TEST_P(Paging, TurnsAfterTheLastBoxOfEachPageAndEndsOnTheLastProblem) {
+  const PageCase& c = GetParam();
+  DrillSession session(sheetOf(c.kind, c.problems), switches());
+  std::vector<int> turns;
+  for (int i = 0; i < c.problems; ++i) {
+    ASSERT_EQ(session.pageTop(session.page()) + session.activeBox(), i);
+    const Outcome outcome = session.accept(i % 3 ? "12" : "1");
+    ASSERT_EQ(outcome.problem, i);
+    if (outcome.pageTurned) {
+      turns.push_back(i);
+      EXPECT_EQ(outcome.nextBox, 0);
+    }
+    EXPECT_EQ(outcome.sheetEnded, i == c.problems - 1);
+    EXPECT_FALSE(session.canSave() && i < c.problems - 1);
+  }
+  EXPECT_EQ(turns, c.turnsAfter);
+  EXPECT_EQ(session.pageCount(), c.pages);
+  EXPECT_EQ(session.page(), c.pages);
+  EXPECT_TRUE(session.canSave());
+  EXPECT_EQ(session.framesOnPage(c.pages), c.problems - session.pageSize() * (c.pages - 1));
+
+  // Review: back to page 1 and forward again, with the enabled states of each page.
+  int moves = 0;
+  auto expectStates = [&] {
+    EXPECT_EQ(session.canGoBack(), session.page() > 1) << "page " << session.page();
+    EXPECT_EQ(session.canGoNext(), session.page() < c.pages) << "page " << session.page();
+  };
+  expectStates();
+  while (session.goBack()) ++moves, expectStates();
+  EXPECT_EQ(session.page(), 1);
+  while (session.goNext()) ++moves, expectStates();
+  EXPECT_EQ(session.page(), c.pages);
+  EXPECT_EQ(moves, 2 * (c.pages - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Paging,
+                         testing::Values(PageCase{DrillKind::Subtraction, 50, {}, 1},
+                                         PageCase{DrillKind::Multiplication, 51, {49}, 2},
+                                         PageCase{DrillKind::Tax, 100, {49}, 2},
+                                         PageCase{DrillKind::Addition, 30, {}, 1},
+                                         PageCase{DrillKind::Addition, 31, {29}, 2},
+                                         PageCase{DrillKind::Addition, 100, {29, 59, 89}, 4},
+                                         PageCase{DrillKind::Division, 60, {29}, 2},
+                                         PageCase{DrillKind::Division, 10, {}, 1}));
+
+TEST(Paging, IsClosedWhileAnswering) {
+  DrillSession session(sheetOf(DrillKind::Subtraction, 60), switches());
+  for (int i = 0; i < 55; ++i) session.accept("12");
+  EXPECT_EQ(session.page(), 2);
+  EXPECT_FALSE(session.canGoBack());
+  EXPECT_FALSE(session.goBack());
+  EXPECT_FALSE(session.canSave());
+  EXPECT_EQ(session.page(), 2);
+}
+
+TEST(Mends, NothingIsTakenAfterTheLastProblem) {
+  DrillSession session(sheetOf(DrillKind::Subtraction, 10), switches());
+  for (int i = 0; i < 10; ++i) session.accept("12");
+  const Sheet before = session.sheet();
+  for (const char* text : {"12", "", "5"}) {
+    const Outcome outcome = session.accept(text);
+    EXPECT_EQ(outcome.verdict, Verdict::Closed);
+    EXPECT_EQ(outcome.problem, -1);
+  }
+  EXPECT_EQ(session.tick(), TickResult::Ignored);
+  EXPECT_EQ(session.sheet().answeredCount, 10);
+  EXPECT_EQ(session.sheet().correct, before.correct);
+  EXPECT_EQ(session.activeBox(), -1);
+  EXPECT_FALSE(session.isActiveBox(9));
+  EXPECT_FALSE(session.isActiveBox(10));
+}
+
+TEST(Mends, OnlyTheActiveBoxIsTheCurrentProblem) {
+  DrillSession session(sheetOf(DrillKind::Division, 40), switches());
+  for (int i = 0; i < 31; ++i) session.accept("12");
+  EXPECT_TRUE(session.isActiveBox(1));
+  EXPECT_FALSE(session.isActiveBox(0));
+  EXPECT_FALSE(session.isActiveBox(31));
+  EXPECT_EQ(session.frameCaption(session.pageTop(2) + session.activeBox()), "32/40");
+}
+
+TEST(Mends, AWrongAnswerOnPageTwoReportsItsOwnAnswer) {
+  Sheet sheet = sheetOf(DrillKind::Subtraction, 60);
+  sheet.answer[50] = 77;
+  DrillSession session(std::move(sheet), switches());
+  for (int i = 0; i < 50; ++i) session.accept("12");
+  const Outcome outcome = session.accept("12");
+  EXPECT_EQ(outcome.box, 0);
+  EXPECT_EQ(outcome.problem, 50);
+  EXPECT_EQ(outcome.message.text, "誤りです。正解は 77 です。");
+}
+
+}  // namespace
