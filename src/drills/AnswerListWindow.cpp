@@ -1,0 +1,158 @@
+#include "AnswerListWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <algorithm>
+#include <string>
+
+#include "common/Fonts.h"
+#include "common/WindowPlacement.h"
+#include "core/AppState.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+
+namespace zorbin {
+namespace {
+
+constexpr std::string_view kLeftKey = "SE_Left";
+constexpr std::string_view kTopKey = "SE_Top";
+constexpr int kColumnRows = 30;
+
+QLabel* listLabel(QWidget* parent, const QString& name, QColor textColour) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setLineWidth(1);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setFont(font(Face::Gothic, 11.25));
+  label->setAutoFillBackground(true);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+  palette.setColor(QPalette::WindowText, textColour);
+  label->setPalette(palette);
+  return label;
+}
+
+}  // namespace
+
+AnswerListWindow::AnswerListWindow(AppState& state, Platform& platform, Sheet& sheet, DrillWindowType window,
+                                   QWidget* parent)
+    : QWidget(parent), state_(state), sheet_(sheet), lastRow_(window == DrillWindowType::Subtract ? 49 : 59) {
+  setObjectName(QStringLiteral("SEITOU"));
+  setWindowTitle(QStringLiteral("           【 正 答 一 覧 】"));
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFocusPolicy(Qt::NoFocus);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+  setPalette(palette);
+
+  const Twips t = Twips::forWidget(this);
+  const QColor white(0xFF, 0xFF, 0xFF);
+  const QColor lightYellow(0xFF, 0xFF, 0x80);
+  for (int i = 0; i < kRows; ++i) {
+    const int column = i / kColumnRows;
+    const double top = 90 + 270 * (i % kColumnRows);
+    numbers_[static_cast<size_t>(i)] = listLabel(this, QStringLiteral("Label1(%1)").arg(i), white);
+    numbers_[static_cast<size_t>(i)]->setGeometry(t.rect(column == 0 ? 70 : 1320, top, 405, 285));
+    answers_[static_cast<size_t>(i)] = listLabel(this, QStringLiteral("Label2(%1)").arg(i), lightYellow);
+    answers_[static_cast<size_t>(i)]->setGeometry(t.rect(column == 0 ? 460 : 1710, top, 780, 285));
+  }
+
+  scroll_ = new QScrollBar(Qt::Horizontal, this);
+  scroll_->setObjectName(QStringLiteral("HScroll1"));
+  scroll_->setAccessibleName(QStringLiteral("正答一覧のページ"));
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  scroll_->setGeometry(t.rect(615, 8310, 1335, 255));
+  scroll_->setRange(0, hasSecondPage() ? 1 : 0);
+  scroll_->setPageStep(1);
+  scroll_->setEnabled(false);
+  connect(scroll_, &QScrollBar::valueChanged, this, &AnswerListWindow::showPage);
+
+  showNumbers(1, std::min(problems(), lastRow_ + 1));
+
+  setFixedOuterSize(this, 2670, 9120);
+  placeWindow(this, state_, kLeftKey, kTopKey, false);
+  platform.keepOnTop(this);
+}
+
+void AnswerListWindow::reveal(int problemNumber) {
+  if (problemNumber < 1 || problemNumber > problems()) return;
+  const QString answer = QString::number(sheet_.answer[static_cast<size_t>(problemNumber - 1)]);
+  if (problemNumber <= lastRow_ + 1) {
+    answers_[static_cast<size_t>(problemNumber - 1)]->setText(answer);
+    return;
+  }
+  if (!secondPageShown_) {
+    clearRows();
+    showNumbers(lastRow_ + 2, problems());
+    secondPageShown_ = true;
+  }
+  // K_Dummy is n - (Scl + 2) before the write for problem n; the row is derived from n so
+  // that no sequence of calls can write outside the page.
+  const int row = problemNumber - (lastRow_ + 2);
+  answers_[static_cast<size_t>(row)]->setText(answer);
+  sheet_.listNextLine = row + 1;
+}
+
+void AnswerListWindow::sheetFinished() {
+  if (!hasSecondPage()) return;
+  scroll_->setEnabled(true);
+  scroll_->setValue(1);
+}
+
+void AnswerListWindow::showPage(int value) {
+  for (int i = 0; i <= lastRow_; ++i) numbers_[static_cast<size_t>(i)]->clear();
+  if (value != 0) {
+    showNumbers(lastRow_ + 2, problems());
+    seitouIchiran(lastRow_ + 1, problems() - 1);
+  } else {
+    showNumbers(1, lastRow_ + 1);
+    seitouIchiran(0, lastRow_);
+  }
+}
+
+void AnswerListWindow::seitouIchiran(int first, int last) {
+  for (int i = 0; i <= lastRow_; ++i) answers_[static_cast<size_t>(i)]->clear();
+  last = std::min({last, problems() - 1, first + lastRow_});
+  for (int i = std::max(first, 0); i <= last; ++i) {
+    answers_[static_cast<size_t>(i - first)]->setText(QString::number(sheet_.answer[static_cast<size_t>(i)]));
+  }
+}
+
+void AnswerListWindow::showNumbers(int firstProblem, int lastProblem) {
+  for (int n = firstProblem; n <= lastProblem && n - firstProblem <= lastRow_; ++n) {
+    numbers_[static_cast<size_t>(n - firstProblem)]->setText(QString::number(n));
+  }
+}
+
+void AnswerListWindow::clearRows() {
+  for (int i = 0; i <= lastRow_; ++i) {
+    numbers_[static_cast<size_t>(i)]->clear();
+    answers_[static_cast<size_t>(i)]->clear();
+  }
+}
+
+void AnswerListWindow::storePositionAndClose() {
+  storeWindowPosition(this, state_, kLeftKey, kTopKey);
+  closeAllowed_ = true;
+  close();
+}
+
+void AnswerListWindow::keepStoredPosition(AppState& state) {
+  state.settings.store(*state.store, kTopKey, state.settings.value(kTopKey));
+  state.settings.store(*state.store, kLeftKey, state.settings.value(kLeftKey));
+}
+
+void AnswerListWindow::closeEvent(QCloseEvent* event) {
+  // The list closes with its drill; a close from the window manager would only lose it.
+  if (closeAllowed_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace zorbin

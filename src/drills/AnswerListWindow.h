@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "core/Sheet.h"
+
+class QLabel;
+class QScrollBar;
+
+namespace zorbin {
+
+struct AppState;
+class Platform;
+
+// SEITOU, the correct-answer list beside a drill window: the problem numbers of the sheet
+// and, as each problem is answered, its correct answer. A list page holds 60 rows beside
+// ADD and DIVISION and 50 beside SUBTRACT; a longer sheet turns to the second page when
+// the drill reaches it, and once the sheet is finished HScroll1 turns between the pages.
+// It stays above the other windows and never takes the keyboard from the drill.
+class AnswerListWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kRows = 60;
+
+  AnswerListWindow(AppState& state, Platform& platform, Sheet& sheet, DrillWindowType window,
+                   QWidget* parent = nullptr);
+
+  // The index of the last row of a list page: 59 or 49 (Scl).
+  int lastRow() const { return lastRow_; }
+  QLabel* numberLabel(int row) const { return numbers_[static_cast<size_t>(row)]; }  // Label1(row)
+  QLabel* answerLabel(int row) const { return answers_[static_cast<size_t>(row)]; }  // Label2(row)
+  QScrollBar* pageScrollBar() const { return scroll_; }                              // HScroll1
+
+  // Fills the answer column with the answers of problems first..last (0-based).
+  void seitouIchiran(int first, int last);
+
+  // The drill's closing: SE_Left and SE_Top take the list's place, then the list closes.
+  void storePositionAndClose();
+
+  // When no list was shown, the stored place of the list is written back as it is held in
+  // memory, so it survives unchanged.
+  static void keepStoredPosition(AppState& state);
+
+ public slots:
+  // Shows the correct answer of the problem with this 1-based number, just answered. The
+  // first problem of the second page turns the list to that page; the sheet's
+  // listNextLine (K_Dummy) follows the rows written there.
+  void reveal(int problemNumber);
+  // The sheet is finished: with a second page, HScroll1 is enabled and shows it.
+  void sheetFinished();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void showPage(int value);
+  void showNumbers(int firstProblem, int lastProblem);
+  void clearRows();
+  int problems() const { return sheet_.settings.problems; }
+  bool hasSecondPage() const { return problems() > lastRow_ + 1; }
+
+  AppState& state_;
+  Sheet& sheet_;
+  const int lastRow_;
+  bool secondPageShown_ = false;
+  bool closeAllowed_ = false;
+  std::array<QLabel*, kRows> numbers_{};
+  std::array<QLabel*, kRows> answers_{};
+  QScrollBar* scroll_ = nullptr;
+};
+
+}  // namespace zorbin
