@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DateTime.h"
+#include "ResultsLog.h"
 #include "Settings.h"
 #include "Wave.h"
 
@@ -14,6 +15,7 @@ namespace zorbin {
 struct AppState {
   Settings settings;
   SettingsBackend* store = nullptr;  // the per-user store the copies were loaded from
+  ResultsLog resultsLog;             // the 25 saved results, loaded at start-up
 
   std::string programDir;  // the folder of the executable and its files
   std::string dateText;    // status-bar date, refreshed by the clocks

@@ -1,0 +1,149 @@
+#include "ResultsLog.h"
+
+#include "Settings.h"
+
+namespace zorbin {
+namespace {
+
+constexpr std::string_view kMarks[] = {"＋", "－", "×", "÷", "税"};
+constexpr std::string_view kFullWidthComma = "，";
+
+bool hasEightFields(std::string_view value) {
+  if (value.empty() || value.back() != ',') return false;
+  const std::string_view beforeComma = value.substr(0, value.size() - 1);
+  for (std::string_view mark : kMarks)
+    if (beforeComma.ends_with(mark)) return true;
+  return false;
+}
+
+// The text from pos up to the next comma or the end; pos moves past the comma.
+std::string_view nextField(std::string_view value, std::size_t& pos) {
+  if (pos >= value.size()) return {};
+  const std::size_t comma = value.find(',', pos);
+  const std::size_t end = comma == std::string_view::npos ? value.size() : comma;
+  const std::string_view field = value.substr(pos, end - pos);
+  pos = comma == std::string_view::npos ? value.size() : comma + 1;
+  return field;
+}
+
+}  // namespace
+
+std::string_view operationMark(DrillKind kind) {
+  switch (kind) {
+    case DrillKind::Addition: return "＋";
+    case DrillKind::Subtraction: return "－";
+    case DrillKind::Multiplication: return "×";
+    case DrillKind::Tax: return "税";
+    case DrillKind::Division: return "÷";
+  }
+  return "＋";
+}
+
+std::string withoutCommas(std::string_view field) {
+  std::string text;
+  text.reserve(field.size());
+  for (char c : field) {
+    if (c == ',')
+      text += kFullWidthComma;
+    else
+      text += c;
+  }
+  return text;
+}
+
+std::string encodeRecord(const LogRow& row) {
+  std::string record;
+  for (const std::string& column : row.columns) {
+    record += withoutCommas(column);
+    record += ',';
+  }
+  return record;
+}
+
+LogRow decodeRecord(std::string_view value) {
+  LogRow row;
+  if (value.empty()) return row;
+  const bool eight = hasEightFields(value);
+  std::size_t pos = 0;
+  const int fields = eight ? kLogColumns : kLogColumns - 1;
+  for (int column = 0; column < fields; ++column) row[column] = std::string(nextField(value, pos));
+  if (!eight) {
+    const std::string_view mark = nextField(value, pos);
+    row[LogKind] = mark.empty() ? std::string("＋") : std::string(mark);
+  }
+  return row;
+}
+
+int ResultsLog::firstFreeRow() const {
+  for (int n = 1; n <= kLogRows; ++n)
+    if (row(n).isFree()) return n;
+  return 0;
+}
+
+int ResultsLog::filledCount() const {
+  int count = 0;
+  for (const LogRow& r : rows_) count += r.isFree() ? 0 : 1;
+  return count;
+}
+
+int ResultsLog::add(const LogRow& newRow) {
+  int n = firstFreeRow();
+  if (n == 0) {
+    for (int i = 2; i <= kLogRows; ++i) row(i - 1) = row(i);
+    n = kLogRows;
+  }
+  row(n) = newRow;
+  return n;
+}
+
+void ResultsLog::compact(std::vector<bool>& designated) {
+  designated.resize(kLogRows + 1, false);
+  int target = 1;
+  for (int n = 1; n <= kLogRows; ++n) {
+    if (row(n).isFree()) continue;
+    if (target != n) {
+      row(target) = row(n);
+      designated[static_cast<std::size_t>(target)] = designated[static_cast<std::size_t>(n)];
+    }
+    ++target;
+  }
+  for (int n = target; n <= kLogRows; ++n) {
+    clear(n);
+    designated[static_cast<std::size_t>(n)] = false;
+  }
+}
+
+void ResultsLog::compact() {
+  std::vector<bool> none;
+  compact(none);
+}
+
+ResultsLog LoadResultsLog(const SettingsBackend& store) {
+  ResultsLog log;
+  for (int n = 1; n <= kLogRows; ++n) log.row(n) = decodeRecord(ReadSetting(store, Section::Position, keys::LogData(n)));
+  return log;
+}
+
+bool WriteResultsLog(const ResultsLog& log, SettingsBackend& store) {
+  std::map<std::string, std::string> records;
+  for (int n = 1; n <= kLogRows; ++n) records.emplace(keys::LogData(n), encodeRecord(log.row(n)));
+  return store.writeAll(Section::Position, records);
+}
+
+LogRow resultRow(DrillKind kind, const SheetSettings& settings, const CivilTime& now, std::string_view averageText,
+                 std::string_view rateText) {
+  LogRow row;
+  row[LogDate] = withoutCommas(dateText(now));
+  row[LogTime] = withoutCommas(timeText(now));
+  row[LogToi] = settings.problemsText();
+  row[LogKou] = kind == DrillKind::Addition ? settings.termsText() : std::string("2");
+  row[LogKeta] = settings.digitsText();
+  row[LogAve] = withoutCommas(averageText);
+  row[LogRate] = withoutCommas(rateText);
+  row[LogKind] = std::string(operationMark(kind));
+  return row;
+}
+
+int savedRate(int correct, const SheetSettings& settings) { return correctRate(correct, settings.problems); }
+
+}  // namespace zorbin
