@@ -11,11 +11,15 @@
 # Everything is made from nothing with sox (tones) and espeak-ng (the Japanese voice), so the
 # files can be remade on any machine that has the two packages:
 #   apt-get install sox espeak-ng
-# With ZORBIN_NO_VOICE=1 the grade and farewell sounds are made of tones only.
+# Usage: tools/make-sounds.sh [FOLDER]   (default assets/sounds). With ZORBIN_NO_VOICE=1 the
+# grade and farewell sounds are made of tones only; ZORBIN_VOICE picks another espeak-ng
+# voice (default ja+f4, a higher, friendlier Japanese voice). The output is the same on every
+# run (sox -R), so a remade file differs only when the recipe below has changed.
 #
 # Every file is a RIFF WAV with only a "fmt " and a "data" chunk: 16-bit signed PCM, mono,
 # 22050 Hz, peak at -3 dBFS, a short fade at both ends so that it neither starts nor stops
-# with a click, and shorter than 3 seconds. The script checks all of this before it ends.
+# with a click, and shorter than 3 seconds. The script checks the format, the chunks and the
+# length of each file it writes.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -103,9 +107,6 @@ speak() {
   echo "$file"
 }
 
-# voice TEXT START LEVEL: as speak, or nothing when the voice is switched off.
-voice() { [[ "$no_voice" == 1 ]] || speak "$@"; }
-
 # finish NAME PIECE...: mixes the pieces and writes the finished file.
 finish() {
   local name=$1 mixed=$work/mix-$1.wav target=$out_dir/$1
@@ -171,13 +172,21 @@ pieces=(
   "$(pluck G5 0.00 0.25 0.6)" "$(pluck C6 0.10 0.25 0.6)" "$(pluck E6 0.20 0.25 0.6)"
   "$(bell G6 0.30 0.45 0.45)"
 )
-voice_piece=$(voice "よくできました" 0.55 0.5)
-finish YOKUDEKI.WAV "${pieces[@]}" ${voice_piece:+"$voice_piece"}
+if [[ "$no_voice" == 1 ]]; then
+  pieces+=("$(pluck E6 0.55 0.2 0.5)" "$(bell C7 0.65 0.6 0.4)")
+else
+  pieces+=("$(speak "よくできました" 0.55 0.5)")
+fi
+finish YOKUDEKI.WAV "${pieces[@]}"
 
 # Fair score: a bouncy "ta-dan", then the voice.
 pieces=("$(pluck E5 0.00 0.2 0.7)" "$(pluck G5 0.13 0.3 0.8)")
-voice_piece=$(voice "そのちょうし" 0.38 0.5)
-finish SONOCHOU.WAV "${pieces[@]}" ${voice_piece:+"$voice_piece"}
+if [[ "$no_voice" == 1 ]]; then
+  pieces+=("$(pluck E5 0.40 0.2 0.7)" "$(pluck G5 0.53 0.2 0.8)" "$(bell C6 0.66 0.5 0.5)")
+else
+  pieces+=("$(speak "そのちょうし" 0.38 0.5)")
+fi
+finish SONOCHOU.WAV "${pieces[@]}"
 
 # Low score, said with a smile: a rising run, the voice, and a bright ping upwards at the end.
 pieces=("$(pluck C5 0.00 0.22 0.6)" "$(pluck E5 0.11 0.22 0.6)" "$(pluck G5 0.22 0.3 0.6)")
