@@ -25,11 +25,11 @@ TableLine nextInTableOrder(TableLine line) {
   return line;
 }
 
-MultTable::MultTable(MultTableOptions options, RandomSource& random) : options_(options), random_(random) {
+MultTableDrill::MultTableDrill(MultTableOptions options, RandomSource& random) : options_(options), random_(random) {
   put(options_.order == QuestionOrder::TableOrder ? TableLine{} : draw());
 }
 
-MultTable::Step MultTable::answer(std::string_view text) {
+MultTableDrill::Step MultTableDrill::answer(std::string_view text) {
   Step step;
   step.answered = current_;
   if (text.empty() && options_.emptyAnswerRefused) {
@@ -45,9 +45,9 @@ MultTable::Step MultTable::answer(std::string_view text) {
   return step;
 }
 
-int MultTable::rate() const { return correctRate(correct_, answered_); }
+int MultTableDrill::rate() const { return correctRate(correct_, answered_); }
 
-TableLine MultTable::draw() {
+TableLine MultTableDrill::draw() {
   // floor(9u) for each of two fresh draws; kept inside the table even for u at the edge.
   const auto pick = [this] { return std::clamp(static_cast<int>(std::floor(random_.next() * kTableSize)), 0, kTableSize - 1); };
   TableLine line;
@@ -56,7 +56,7 @@ TableLine MultTable::draw() {
   return line;
 }
 
-void MultTable::put(TableLine line) {
+void MultTableDrill::put(TableLine line) {
   current_ = line;
   ++questions_;
 }

@@ -43,7 +43,7 @@ TableLine nextInTableOrder(TableLine line);
 // The drill of the 9x9 table: one question open at any time, the count of questions put
 // (Mond) and of right answers (Sei). A question counts when it is put, so nothing but an
 // answer moves the rate.
-class MultTable {
+class MultTableDrill {
  public:
   enum class Outcome { Refused, Right, Wrong };
   struct Step {
@@ -53,7 +53,7 @@ class MultTable {
   };
 
   // Puts the first question: 1 x 1 in table order, a random line otherwise.
-  MultTable(MultTableOptions options, RandomSource& random);
+  MultTableDrill(MultTableOptions options, RandomSource& random);
 
   // Marks the text typed for the open question and puts the next one, unless the answer
   // is refused (empty while empty answers are refused), which changes nothing.

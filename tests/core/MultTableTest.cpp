@@ -54,7 +54,7 @@ TEST(MultTableOrder, TableOrderWalksEveryLineAndStartsAgainInsideTheTable) {
   EXPECT_EQ(nextInTableOrder({8, 8}), (TableLine{0, 0}));
 
   ScriptedRandom random({});
-  MultTable table(options(QuestionOrder::TableOrder), random);
+  MultTableDrill table(options(QuestionOrder::TableOrder), random);
   for (int r = 0; r < kTableSize; ++r) {
     for (int c = 0; c < kTableSize; ++c) {
       ASSERT_EQ(table.current(), (TableLine{r, c}));
@@ -74,14 +74,14 @@ TEST(MultTableOrder, TableOrderWalksEveryLineAndStartsAgainInsideTheTable) {
 TEST(MultTableOrder, RandomLinesComeFromTwoFreshDrawsAndMayRepeat) {
   // Row first, then column; the same line twice in a row; edge draws stay in the table.
   ScriptedRandom random({0.0, 0.5, 0.0, 0.5, 0.999999, 0.12, 1.0, 1.0, 0.34, 0.0});
-  MultTable table(options(QuestionOrder::AtRandom), random);
+  MultTableDrill table(options(QuestionOrder::AtRandom), random);
   EXPECT_EQ(table.current(), (TableLine{0, 4}));
   EXPECT_EQ(table.answer("5").next, (TableLine{0, 4}));
   EXPECT_EQ(table.answer("5").next, (TableLine{8, 1}));
   EXPECT_EQ(table.answer("18").next, (TableLine{8, 8})) << "a source returning 1 still names 9 x 9";
-  const MultTable::Step last = table.answer("80");
+  const MultTableDrill::Step last = table.answer("80");
   EXPECT_EQ(last.answered, (TableLine{8, 8}));
-  EXPECT_EQ(last.outcome, MultTable::Outcome::Wrong);
+  EXPECT_EQ(last.outcome, MultTableDrill::Outcome::Wrong);
   EXPECT_EQ(last.next, (TableLine{3, 0}));
   EXPECT_TRUE(random.exhausted());
   EXPECT_EQ(table.correct(), 3);
@@ -91,8 +91,8 @@ TEST(MultTableOrder, RandomLinesComeFromTwoFreshDrawsAndMayRepeat) {
 
 TEST(MultTableOrder, SeededRunsRepeatAndCoverTheTable) {
   SeededRandom first(2026), second(2026);
-  MultTable a(options(QuestionOrder::AtRandom), first);
-  MultTable b(options(QuestionOrder::AtRandom), second);
+  MultTableDrill a(options(QuestionOrder::AtRandom), first);
+  MultTableDrill b(options(QuestionOrder::AtRandom), second);
   bool seen[kTableSize][kTableSize] = {};
   for (int i = 0; i < 2000; ++i) {
     ASSERT_EQ(a.current(), b.current());
@@ -111,24 +111,24 @@ TEST(MultTableOrder, SeededRunsRepeatAndCoverTheTable) {
 
 TEST(MultTableCount, RightWrongAndEmptyAnswersMoveSeiMondAndTheRate) {
   ScriptedRandom random({});
-  MultTable table(options(QuestionOrder::TableOrder, /*emptyRefused=*/false), random);
+  MultTableDrill table(options(QuestionOrder::TableOrder, /*emptyRefused=*/false), random);
   EXPECT_EQ(table.questions(), 1) << "the first question is put at once";
   EXPECT_EQ(table.rate(), 0);
   EXPECT_FALSE(table.anyAnswered());
 
   struct Entry {
     const char* text;
-    MultTable::Outcome outcome;
+    MultTableDrill::Outcome outcome;
     int sei, mond, rate;
   };
   // 1x1, 1x2, 1x3, 1x4, 1x5, 1x6
   const Entry run[] = {
-      {"1", MultTable::Outcome::Right, 1, 2, 100}, {"3", MultTable::Outcome::Wrong, 1, 3, 50},
-      {"", MultTable::Outcome::Wrong, 1, 4, 33},   {"4", MultTable::Outcome::Right, 2, 5, 50},
-      {"05", MultTable::Outcome::Wrong, 2, 6, 40}, {"6", MultTable::Outcome::Right, 3, 7, 50},
+      {"1", MultTableDrill::Outcome::Right, 1, 2, 100}, {"3", MultTableDrill::Outcome::Wrong, 1, 3, 50},
+      {"", MultTableDrill::Outcome::Wrong, 1, 4, 33},   {"4", MultTableDrill::Outcome::Right, 2, 5, 50},
+      {"05", MultTableDrill::Outcome::Wrong, 2, 6, 40}, {"6", MultTableDrill::Outcome::Right, 3, 7, 50},
   };
   for (const Entry& e : run) {
-    const MultTable::Step step = table.answer(e.text);
+    const MultTableDrill::Step step = table.answer(e.text);
     EXPECT_EQ(step.outcome, e.outcome) << e.text;
     EXPECT_EQ(table.correct(), e.sei);
     EXPECT_EQ(table.questions(), e.mond);
@@ -139,12 +139,12 @@ TEST(MultTableCount, RightWrongAndEmptyAnswersMoveSeiMondAndTheRate) {
 
 TEST(MultTableCount, ARefusedEmptyAnswerChangesNothing) {
   ScriptedRandom random({});
-  MultTable table(options(QuestionOrder::TableOrder), random);
+  MultTableDrill table(options(QuestionOrder::TableOrder), random);
   table.answer("1");
   table.answer("9");
   for (int i = 0; i < 3; ++i) {
-    const MultTable::Step step = table.answer("");
-    EXPECT_EQ(step.outcome, MultTable::Outcome::Refused);
+    const MultTableDrill::Step step = table.answer("");
+    EXPECT_EQ(step.outcome, MultTableDrill::Outcome::Refused);
     EXPECT_EQ(step.next, (TableLine{0, 2}));
   }
   EXPECT_EQ(table.current(), (TableLine{0, 2}));
@@ -155,7 +155,7 @@ TEST(MultTableCount, ARefusedEmptyAnswerChangesNothing) {
 
 TEST(MultTableCount, TheRateDividesFirst) {
   ScriptedRandom random({});
-  MultTable table(options(QuestionOrder::TableOrder), random);
+  MultTableDrill table(options(QuestionOrder::TableOrder), random);
   for (int i = 0; i < 50; ++i) table.answer(i < 29 ? std::to_string(table.current().product()) : "x");
   EXPECT_EQ(table.rate(), 57) << "29 of 50: exact arithmetic would give 58";
 }

@@ -1,0 +1,364 @@
+#include "MultTableWindow.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/ClockStatusBar.h"
+#include "common/Fonts.h"
+#include "common/Pictures.h"
+#include "common/WindowOpener.h"
+#include "common/WindowPlacement.h"
+#include "core/AppState.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+
+namespace zorbin {
+namespace {
+
+// The window's entry in the OptDEnd/OptCenter map (Qt's "slots" keyword hides that
+// namespace in this file).
+constexpr int kSlot = 4;
+constexpr int kHelpTopic = 97;
+constexpr int kClockMs = 33000;
+const QColor kGrey(0x80, 0x80, 0x80);
+const QColor kBoxGrey(0x40, 0x40, 0x40);
+
+// A frame in the style of the drill windows: a thin border in the fore colour with the
+// caption set into its top edge.
+class TableFrame : public QWidget {
+ public:
+  TableFrame(const QString& caption, double points, QWidget* parent) : QWidget(parent), caption_(caption) {
+    setFont(zorbin::font(Face::GothicP, points));
+    setToolTip(caption);
+    setAccessibleName(caption.trimmed());
+    setColour(MultTableWindow::tableColour());
+  }
+
+  void setColour(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int middle = metrics.ascent() / 2 + 1;
+    const QColor colour = palette().color(QPalette::WindowText);
+    painter.setPen(colour);
+    painter.drawRect(QRect(0, middle, width() - 1, height() - middle - 1));
+    const QRect text(6, middle - metrics.height() / 2, metrics.horizontalAdvance(caption_), metrics.height());
+    painter.fillRect(QRect(text.left(), 0, text.width(), 2 * middle + 1), kGrey);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+  }
+
+ private:
+  QString caption_;
+};
+
+QLabel* whiteLabel(QWidget* parent, const QString& name, const QString& text, const QFont& face,
+                   Qt::Alignment alignment) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(face);
+  label->setAlignment(alignment);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, MultTableWindow::tableColour());
+  label->setPalette(p);
+  return label;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::WindowText, colour);
+  widget->setPalette(p);
+}
+
+const char* const kRowCaptions[kTableSize] = {" 一の段 ", " 二の段 ", " 三の段 ", " 四の段 ", " 五の段 ",
+                                              " 六の段 ", " 七の段 ", " 八の段 ", " 九の段 "};
+
+}  // namespace
+
+MultTableWindow::MultTableWindow(AppState& state, Platform& platform, WindowOpener& opener, RandomSource& random,
+                                 QWidget* parent)
+    : QDialog(parent),
+      state_(state),
+      platform_(platform),
+      opener_(opener),
+      table_(MultTableOptions::fromSettings(state.settings), random) {
+  setObjectName(QStringLiteral("MULTABLE"));
+  setWindowTitle(QStringLiteral("九九"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setModal(true);
+  const QIcon icon = picture(QString::fromStdString(state.programDir), QStringLiteral("tb_multable"));
+  if (!icon.isNull()) setWindowIcon(icon);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kGrey);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  buildMenu();
+  QWidget* board = buildBoard();
+  layout->addWidget(board, 1);
+  status_ = new ClockStatusBar(this);
+  status_->setHint(QStringLiteral(" 解答を入力後、Enter ｷｰ を押すと次へ進めます。"));
+  status_->setLearner(QString::fromStdString(state.settings.value(keys::OptSol)));
+  status_->showClock(QString::fromStdString(state.dateText), QString::fromStdString(state.timeText));
+  layout->addWidget(status_);
+
+  openQuestion(table_.current());
+
+  for (QWidget* widget : board->findChildren<QWidget*>()) widget->installEventFilter(this);
+  board->installEventFilter(this);
+
+  clock_ = new QTimer(this);
+  clock_->setObjectName(QStringLiteral("Timer1"));
+  clock_->setInterval(kClockMs);
+  connect(clock_, &QTimer::timeout, this, &MultTableWindow::refreshClock);
+  clock_->start();
+
+  setFixedOuterSize(this, 12000, state.windowHeightTwips());
+  placeWindow(this, state, kSlot);
+}
+
+void MultTableWindow::buildMenu() {
+  auto* bar = new QMenuBar(this);
+  bar->setObjectName(QStringLiteral("MenuBar"));
+  static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+
+  QMenu* file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  QAction* end = file->addAction(QStringLiteral("終了(&X)"));
+  end->setObjectName(QStringLiteral("mnuFileEnd"));
+  connect(end, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* search = help->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"));
+  search->setObjectName(QStringLiteral("mnuHelpContext_KeyWord(0)"));
+  search->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(search, &QAction::triggered, this, [this] { showHelpTopic(0); });
+  QAction* topic = help->addAction(QStringLiteral("当該ﾍﾙﾌﾟ(&C)"));
+  topic->setObjectName(QStringLiteral("mnuHelpContext_KeyWord(1)"));
+  connect(topic, &QAction::triggered, this, [this] { showHelpTopic(1); });
+  help->addSeparator();
+  QAction* about = help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
+  about->setObjectName(QStringLiteral("mnuHelpAbout"));
+  connect(about, &QAction::triggered, this, &MultTableWindow::showAbout);
+}
+
+QWidget* MultTableWindow::buildBoard() {
+  auto* board = new QWidget(this);
+  board->setObjectName(QStringLiteral("Board"));
+  buildToolbar(board);
+  buildTable(board);
+  buildSidePanel(board);
+  return board;
+}
+
+void MultTableWindow::buildToolbar(QWidget* board) {
+  const Twips t = Twips::forWidget(this);
+  const QString dir = QString::fromStdString(state_.programDir);
+  auto* bar = new QToolBar(board);
+  bar->setObjectName(QStringLiteral("Toolbar1"));
+  bar->setMovable(false);
+  bar->setIconSize(QSize(16, 16));
+  bar->setGeometry(t.rect(0, 0, 11910, 360));
+  bar->addSeparator();
+  QAction* about = bar->addAction(picture(dir, QStringLiteral("tb_about")), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  about->setObjectName(QStringLiteral("Toolbar1.Button2"));
+  about->setToolTip(QStringLiteral(" ﾊﾞｰｼﾞｮﾝ情報 "));
+  connect(about, &QAction::triggered, this, &MultTableWindow::showAbout);
+  QAction* help = bar->addAction(picture(dir, QStringLiteral("tb_help")), QStringLiteral("当該ﾍﾙﾌﾟ"));
+  help->setObjectName(QStringLiteral("Toolbar1.Button3"));
+  help->setToolTip(QStringLiteral(" 当該ﾍﾙﾌﾟ "));
+  connect(help, &QAction::triggered, this, [this] { showHelpTopic(1); });
+}
+
+void MultTableWindow::buildTable(QWidget* board) {
+  const Twips t = Twips::forWidget(this);
+  const QFont figures = zorbin::font(Face::Gothic, 14.25, true);
+  const QFont times = zorbin::font(Face::Gothic, 11.25, true);
+  const int lefts[5] = {270, 2535, 4800, 7065, 9330};
+  for (int r = 0; r < kTableSize; ++r) {
+    auto* frame = new TableFrame(QString::fromUtf8(kRowCaptions[r]), 12, board);
+    frame->setObjectName(QStringLiteral("Frame1(%1)").arg(r));
+    frame->setGeometry(t.rect(lefts[r % 5], r < 5 ? 450 : 4215, 2295, 3660));
+    frames_[static_cast<size_t>(r)] = frame;
+    for (int c = 0; c < kTableSize; ++c) {
+      const TableLine line{r, c};
+      const int index = line.index();
+      // The labels share the box's height, so the figures sit on the box's middle.
+      const double top = 300 + 360 * c;
+      auto& labels = lineLabels_[static_cast<size_t>(index)];
+      labels[0] = whiteLabel(frame, QStringLiteral("Label1(%1)").arg(index), QString::number(line.multiplicand()),
+                             figures, Qt::AlignRight | Qt::AlignVCenter);
+      labels[0]->setGeometry(t.rect(180, top, 300, 330));
+      labels[1] = whiteLabel(frame, QStringLiteral("Label2(%1)").arg(index), QStringLiteral("×"), times,
+                             Qt::AlignCenter);
+      labels[1]->setGeometry(t.rect(510, top + 30, 300, 330 - 30));
+      labels[2] = whiteLabel(frame, QStringLiteral("Label3(%1)").arg(index), QString::number(line.multiplier()),
+                             figures, Qt::AlignRight | Qt::AlignVCenter);
+      labels[2]->setGeometry(t.rect(870, top, 300, 330));
+      labels[3] = whiteLabel(frame, QStringLiteral("Label4(%1)").arg(index), QStringLiteral("="), figures,
+                             Qt::AlignCenter);
+      labels[3]->setGeometry(t.rect(1200, top, 300, 330));
+
+      auto* box = new QLineEdit(QString::number(line.product()), frame);
+      box->setObjectName(QStringLiteral("Text1(%1)").arg(index));
+      box->setAccessibleName(QStringLiteral("%1 × %2 の答え").arg(line.multiplicand()).arg(line.multiplier()));
+      box->setGeometry(t.rect(1590, top, 435, 330));
+      box->setMaxLength(2);
+      box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      box->setAttribute(Qt::WA_InputMethodEnabled, false);
+      box->setFont(figures);
+      box->setTextMargins(0, 0, 0, 0);
+      QPalette p = box->palette();
+      for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, kBoxGrey);
+        p.setColor(group, QPalette::Text, tableColour());
+      }
+      box->setPalette(p);
+      box->setEnabled(false);
+      boxes_[static_cast<size_t>(index)] = box;
+    }
+  }
+}
+
+void MultTableWindow::buildSidePanel(QWidget* board) {
+  const Twips t = Twips::forWidget(this);
+  auto* kind = new TableFrame(QStringLiteral("種　別"), 11.25, board);
+  kind->setObjectName(QStringLiteral("Frame2(0)"));
+  kind->setToolTip(QStringLiteral(" 種別 "));
+  kind->setGeometry(t.rect(10020, 4545, 1275, 1200));
+  auto* image = new QLabel(kind);
+  image->setObjectName(QStringLiteral("Image3"));
+  image->setAccessibleName(QStringLiteral("九九"));
+  image->setGeometry(t.rect(420, 420, 480, 480));
+  image->setAlignment(Qt::AlignCenter);
+  const QIcon icon = picture(QString::fromStdString(state_.programDir), QStringLiteral("tb_multable"));
+  if (!icon.isNull()) image->setPixmap(icon.pixmap(image->size()));
+
+  auto* rate = new TableFrame(QStringLiteral("正解率"), 11.25, board);
+  rate->setObjectName(QStringLiteral("Frame2(1)"));
+  rate->setToolTip(QStringLiteral(" 正解率 "));
+  rate->setGeometry(t.rect(10020, 6270, 1275, 1200));
+  rate_ = whiteLabel(rate, QStringLiteral("Label1(39)"), QStringLiteral("0"), zorbin::font(Face::Gothic, 11.25),
+                     Qt::AlignRight | Qt::AlignVCenter);
+  rate_->setGeometry(t.rect(360, 510, 405, 315));
+  auto* percent = whiteLabel(rate, QStringLiteral("Label1(49)"), QStringLiteral("％"), zorbin::font(Face::Gothic, 11.25),
+                             Qt::AlignLeft | Qt::AlignVCenter);
+  percent->setGeometry(t.rect(780, 510, 300, 315));
+}
+
+QString MultTableWindow::rateText() const { return rate_->text(); }
+
+void MultTableWindow::setLineColour(TableLine line, const QColor& colour) {
+  for (QLabel* label : lineLabels_[static_cast<size_t>(line.index())]) setTextColour(label, colour);
+}
+
+void MultTableWindow::setRowColour(int row, const QColor& colour) {
+  static_cast<TableFrame*>(frames_[static_cast<size_t>(row)])->setColour(colour);
+}
+
+void MultTableWindow::openQuestion(TableLine line) {
+  setRowColour(line.row, questionColour());
+  setLineColour(line, questionColour());
+  QLineEdit* box = boxes_[static_cast<size_t>(line.index())];
+  box->clear();
+  box->setEnabled(true);
+  box->setFocus();
+}
+
+void MultTableWindow::answerEntered(int line) {
+  if (line != table_.current().index()) return;
+  QLineEdit* box = boxes_[static_cast<size_t>(line)];
+  const MultTableDrill::Step step = table_.answer(box->text().toStdString());
+  if (step.outcome == MultTableDrill::Outcome::Refused) {
+    platform_.showMessage(this, QStringLiteral("答えを入力して Enter ｷｰを押して下さい。"), QStringLiteral("入力確認"),
+                          MessageIcon::Stop);
+    box->setFocus();
+    return;
+  }
+  rate_->setText(QString::number(table_.rate()));
+  setLineColour(step.answered, tableColour());
+  setRowColour(step.answered.row, tableColour());
+  box->setText(QString::number(step.answered.product()));
+  box->setEnabled(false);
+  openQuestion(step.next);
+}
+
+void MultTableWindow::refreshClock() {
+  state_.setDateTime(platform_.now());
+  status_->showClock(QString::fromStdString(state_.dateText), QString::fromStdString(state_.timeText));
+}
+
+void MultTableWindow::showHelpTopic(int index) {
+  if (index == 0) {
+    platform_.showHelp(this, HelpCommand::PartialKey, 0);
+  } else {
+    platform_.showHelp(this, HelpCommand::Context, kHelpTopic);
+  }
+}
+
+void MultTableWindow::showAbout() { opener_.openAbout(this); }
+
+void MultTableWindow::done(int result) {
+  if (!closed_) {
+    closed_ = true;
+    clock_->stop();
+    storeWindowPosition(this, state_, "MT_Left", "MT_Top");
+    if (table_.anyAnswered()) state_.leaveResult(table_.rate());
+  }
+  QDialog::done(result);
+}
+
+bool MultTableWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick && state_.settings.isOn(keys::OptDEnd(kSlot))) {
+    close();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      for (int i = 0; i < kLines; ++i) {
+        if (boxes_[static_cast<size_t>(i)] == watched) {
+          answerEntered(i);
+          return true;
+        }
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void MultTableWindow::keyPressEvent(QKeyEvent* event) {
+  // The drill closes by its end command, its close box or a double-click, not by Escape.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void MultTableWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  boxes_[static_cast<size_t>(table_.current().index())]->setFocus();
+}
+
+}  // namespace zorbin

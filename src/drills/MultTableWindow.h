@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "core/MultTable.h"
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QWidget;
+
+namespace zorbin {
+
+struct AppState;
+class ClockStatusBar;
+class Platform;
+class WindowOpener;
+
+// MULTABLE, the 9x9 drill: the whole table on screen, one line at a time emptied as the
+// question, in table order or at random, with the correct rate beside it. Modal; it runs
+// until the learner closes it, and then leaves its rate behind when something was answered.
+class MultTableWindow : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kLines = 89;  // line indexes 0..88
+
+  MultTableWindow(AppState& state, Platform& platform, WindowOpener& opener, RandomSource& random,
+                  QWidget* parent = nullptr);
+
+  const MultTableDrill& table() const { return table_; }
+  QLineEdit* answerBox(int line) const { return boxes_[static_cast<size_t>(line)]; }  // Text1(line)
+  QWidget* rowFrame(int row) const { return frames_[static_cast<size_t>(row)]; }     // Frame1(row)
+  QString rateText() const;                                                          // Label1(39)
+
+  // The colours of a question line and of the rest of the table.
+  static QColor questionColour() { return {0xFF, 0xFF, 0x00}; }
+  static QColor tableColour() { return {0xFF, 0xFF, 0xFF}; }
+
+ public slots:
+  void done(int result) override;
+  void refreshClock();
+  void showHelpTopic(int index);  // 0 keyword search, 1 this window's topic
+  void showAbout();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildMenu();
+  QWidget* buildBoard();
+  void buildToolbar(QWidget* board);
+  void buildTable(QWidget* board);
+  void buildSidePanel(QWidget* board);
+  void answerEntered(int line);
+  void setLineColour(TableLine line, const QColor& colour);
+  void setRowColour(int row, const QColor& colour);
+  void openQuestion(TableLine line);
+
+  AppState& state_;
+  Platform& platform_;
+  WindowOpener& opener_;
+  MultTableDrill table_;
+  std::array<QWidget*, kTableSize> frames_{};
+  std::array<std::array<QLabel*, 4>, kLines> lineLabels_{};  // Label1..Label4 of each line
+  std::array<QLineEdit*, kLines> boxes_{};
+  QLabel* rate_ = nullptr;
+  ClockStatusBar* status_ = nullptr;
+  QTimer* clock_ = nullptr;
+  bool closed_ = false;
+};
+
+}  // namespace zorbin

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "common/WindowOpener.h"
+#include "core/AppState.h"
+#include "drills/MultTableWindow.h"
+#include "platform/FakePlatform.h"
+#include "platform/Twips.h"
+
+using namespace zorbin;
+
+namespace {
+
+constexpr int kSlot = 4;  // the table's entry in the OptDEnd/OptCenter map
+
+class RecordingOpener : public WindowOpener {
+ public:
+  void openDrill(DrillKind) override {}
+  void openMultTable(QWidget*) override {}
+  void openLog(QWidget*) override {}
+  void openSettings(QWidget*, bool) override {}
+  void openAbout(QWidget* parent) override {
+    ++aboutCount;
+    if (whileAboutOpen) whileAboutOpen(parent);
+  }
+  int aboutCount = 0;
+  std::function<void(QWidget*)> whileAboutOpen;
+};
+
+QColor textColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+class MultTableWindowTest : public testing::Test {
+ protected:
+  MultTableWindowTest() {
+    state.store = &store;
+    state.settings.set("MT_Left", "1500");
+    state.settings.set("MT_Top", "900");
+    state.settings.set(keys::OptCenter(kSlot), "0");
+    state.settings.set(keys::OptDEnd(kSlot), "0");
+    state.settings.set(keys::OptSol, "山田");
+    state.dateText = "2026/12/20";
+    state.timeText = "09:05";
+  }
+
+  void open(const char* qmod, const char* per, std::uint64_t seed = 1) {
+    state.settings.set(keys::OptQmod, qmod);
+    state.settings.set(keys::OptPer, per);
+    random = std::make_unique<SeededRandom>(seed);
+    window = std::make_unique<MultTableWindow>(state, platform, opener, *random);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  QLineEdit* currentBox() const { return window->answerBox(window->table().current().index()); }
+  QLabel* label(int column, int line) const {
+    return window->findChild<QLabel*>(QStringLiteral("Label%1(%2)").arg(column).arg(line));
+  }
+
+  void answer(const QString& text) {
+    QLineEdit* box = currentBox();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+
+  // Exactly the open question is enabled, empty and yellow, with its row's frame; every
+  // other line shows its product in white.
+  void expectOnlyQuestionOpen(const std::string& where) const {
+    const TableLine open = window->table().current();
+    for (int r = 0; r < kTableSize; ++r) {
+      ASSERT_EQ(textColour(window->rowFrame(r)),
+                r == open.row ? MultTableWindow::questionColour() : MultTableWindow::tableColour())
+          << where << " frame " << r;
+      for (int c = 0; c < kTableSize; ++c) {
+        const TableLine line{r, c};
+        const bool isOpen = line == open;
+        QLineEdit* box = window->answerBox(line.index());
+        ASSERT_EQ(box->isEnabled(), isOpen) << where << " box " << line.index();
+        ASSERT_EQ(box->text(), isOpen ? QString() : QString::number(line.product())) << where;
+        for (int l = 1; l <= 4; ++l) {
+          ASSERT_EQ(textColour(label(l, line.index())),
+                    isOpen ? MultTableWindow::questionColour() : MultTableWindow::tableColour())
+              << where << " Label" << l << "(" << line.index() << ")";
+        }
+      }
+    }
+    ASSERT_TRUE(currentBox()->hasFocus()) << where;
+  }
+
+  void closeByMenu() { window->findChild<QAction*>("mnuFileEnd")->trigger(); }
+
+  MemoryBackend store;
+  AppState state;
+  FakePlatform platform;
+  RecordingOpener opener;
+  std::unique_ptr<SeededRandom> random;
+  std::unique_ptr<MultTableWindow> window;
+};
+
+// Right, wrong and empty answers in turn; returns the expected rate after each.
+struct Script {
+  int right = 0;
+  int answered = 0;
+  QString next(TableLine line) {
+    const int kind = answered % 3;
+    ++answered;
+    if (kind == 0) {
+      ++right;
+      return QString::number(line.product());
+    }
+    return kind == 1 ? QString::number(line.product() + 1) : QString();
+  }
+  QString rate() const { return QString::number(correctRate(right, answered)); }
+};
+
+TEST_F(MultTableWindowTest, AWholeRunInTableOrder) {
+  open("1", "1");
+  EXPECT_EQ(window->windowTitle(), "九九");
+  EXPECT_EQ(window->rateText(), "0");
+  expectOnlyQuestionOpen("built");
+  EXPECT_EQ(window->table().current(), (TableLine{0, 0}));
+
+  Script script;
+  for (int r = 0; r < kTableSize; ++r) {
+    for (int c = 0; c < kTableSize; ++c) {
+      const std::string where = std::to_string(r + 1) + " x " + std::to_string(c + 1);
+      ASSERT_EQ(window->table().current(), (TableLine{r, c})) << where;
+      answer(script.next({r, c}));
+      ASSERT_EQ(window->rateText(), script.rate()) << where;
+      ASSERT_EQ(window->table().correct(), script.right);
+      ASSERT_EQ(window->table().questions(), script.answered + 1);
+      expectOnlyQuestionOpen(where);
+    }
+  }
+  EXPECT_EQ(window->table().current(), (TableLine{0, 0})) << "the table starts again";
+  EXPECT_EQ(window->rateText(), "33");  // 27 right of 81
+
+  state.lastRate = 90;
+  closeByMenu();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(state.lastRate, 33);
+  EXPECT_TRUE(state.drillLeftResult);
+  EXPECT_EQ(state.missCount, 0) << "the table leaves the drills' miss count alone";
+}
+
+TEST_F(MultTableWindowTest, AWholeRunAtRandomFollowsTheSeed) {
+  open("0", "1", 99);
+  SeededRandom reference(99);
+  MultTableOptions options;
+  options.emptyAnswerRefused = false;
+  MultTableDrill expected(options, reference);
+
+  Script script;
+  for (int i = 0; i < 120; ++i) {
+    const std::string where = "question " + std::to_string(i + 1);
+    ASSERT_EQ(window->table().current(), expected.current()) << where;
+    expectOnlyQuestionOpen(where);
+    const QString text = script.next(expected.current());
+    expected.answer(text.toStdString());
+    answer(text);
+    ASSERT_EQ(window->rateText(), script.rate()) << where;
+  }
+  closeByMenu();
+  EXPECT_EQ(state.lastRate, correctRate(40, 120));
+  EXPECT_TRUE(state.drillLeftResult);
+}
+
+TEST_F(MultTableWindowTest, OnlyTheExactDigitsAreRightAndTheBoxShowsTheProductAfterwards) {
+  open("1", "0");
+  const struct {
+    const char* typed;
+    const char* rate;
+  } run[] = {{"1", "100"}, {"02", "50"}, {"3 ", "33"}, {"4", "50"}, {"555", "40"}};
+  for (const auto& step : run) {
+    const int line = window->table().current().index();
+    answer(step.typed);
+    EXPECT_EQ(window->rateText(), step.rate) << step.typed;
+    EXPECT_EQ(window->answerBox(line)->text(), QString::number(line + 1)) << step.typed;
+    EXPECT_FALSE(window->answerBox(line)->isEnabled());
+  }
+  EXPECT_EQ(window->table().correct(), 2);
+}
+
+TEST_F(MultTableWindowTest, TheRefusalMessageAndTheAboutBoxDoNotLowerTheRate) {
+  open("1", "0");
+  answer("1");
+  ASSERT_EQ(window->rateText(), "100");
+
+  QWidget* elsewhere = window->answerBox(0);
+  platform.whileMessageOpen = [&](int) {
+    // The message box takes the focus and gives it back.
+    window->setFocus();
+    currentBox()->setFocus();
+  };
+  answer("");
+  answer("");
+  ASSERT_EQ(platform.callsOf(FakePlatform::Kind::Message).size(), 2);
+  const FakePlatform::Call refusal = platform.callsOf(FakePlatform::Kind::Message).front();
+  EXPECT_EQ(refusal.text, "答えを入力して Enter ｷｰを押して下さい。");
+  EXPECT_EQ(refusal.title, "入力確認");
+  EXPECT_EQ(refusal.number, static_cast<int>(MessageIcon::Stop));
+  EXPECT_EQ(window->table().current(), (TableLine{0, 1})) << "the question stays open";
+  EXPECT_TRUE(currentBox()->isEnabled());
+  EXPECT_EQ(window->table().questions(), 2);
+
+  opener.whileAboutOpen = [&](QWidget*) { elsewhere->setFocus(); };
+  window->findChild<QAction*>("mnuHelpAbout")->trigger();
+  window->findChild<QAction*>("Toolbar1.Button2")->trigger();
+  EXPECT_EQ(opener.aboutCount, 2);
+  currentBox()->setFocus();
+
+  answer("2");
+  EXPECT_EQ(window->rateText(), "100") << "two right answers of two";
+  closeByMenu();
+  EXPECT_EQ(state.lastRate, 100);
+}
+
+TEST_F(MultTableWindowTest, ClosingUnansweredKeepsTheEarlierGradeAndStoresThePlace) {
+  state.lastRate = 80;
+  open("1", "0");
+  EXPECT_EQ(window->pos(), Twips::forWidget(window.get()).point(1500, 900));
+  answer("");  // refused: not an answer
+  window->move(Twips::forWidget(window.get()).point(2100, 1200));
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(state.lastRate, 80);
+  EXPECT_FALSE(state.drillLeftResult);
+  EXPECT_EQ(store.read(Section::Position, "MT_Left"), "2100");
+  EXPECT_EQ(store.read(Section::Position, "MT_Top"), "1200");
+  EXPECT_EQ(state.settings.value("MT_Left"), "2100");
+}
+
+TEST_F(MultTableWindowTest, DoubleClickClosesOnlyWhenSwitchedOn) {
+  open("1", "1");
+  answer("1");
+  QTest::mouseDClick(window->rowFrame(3), Qt::LeftButton);
+  QTest::mouseDClick(label(1, 44), Qt::LeftButton);
+  EXPECT_TRUE(window->isVisible());
+
+  state.settings.set(keys::OptDEnd(kSlot), "1");
+  QTest::mouseDClick(window->answerBox(55), Qt::LeftButton);  // a disabled box
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(state.lastRate, 100);
+  EXPECT_EQ(store.read(Section::Position, "MT_Top"), "900");
+}
+
+TEST_F(MultTableWindowTest, EscapeDoesNotEndTheDrill) {
+  open("1", "1");
+  QTest::keyClick(currentBox(), Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MultTableWindowTest, HelpMenuAndToolbarOpenTheTopicsOfTheTable) {
+  open("1", "1");
+  window->findChild<QAction*>("mnuHelpContext_KeyWord(0)")->trigger();
+  window->findChild<QAction*>("mnuHelpContext_KeyWord(1)")->trigger();
+  window->findChild<QAction*>("Toolbar1.Button3")->trigger();
+  EXPECT_EQ(platform.trace(), (QStringList{"help:261:0", "help:1:97", "help:1:97"}));
+  EXPECT_EQ(window->findChild<QAction*>("mnuHelpContext_KeyWord(0)")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(MultTableWindowTest, StatusBarShowsTheLearnerAndTheClock) {
+  open("1", "1");
+  EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel1")->text(), " 解答を入力後、Enter ｷｰ を押すと次へ進めます。");
+  EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel2")->text(), "解答者：山田");
+  EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel3")->text(), "2026/12/20");
+  platform.clock = CivilTime{2027, 1, 2, 13, 7};
+  window->refreshClock();
+  EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel3")->text(), QString::fromStdString(state.dateText));
+  EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel4")->text(), QString::fromStdString(state.timeText));
+  EXPECT_NE(state.dateText, "2026/12/20");
+}
+
+TEST_F(MultTableWindowTest, ABoxTakesTwoCharactersAtMost) {
+  open("1", "1");
+  QTest::keyClicks(currentBox(), "123");
+  EXPECT_EQ(currentBox()->text(), "12");
+}
+
+}  // namespace
