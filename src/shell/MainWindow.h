@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QLabel;
+class QTimer;
+class QToolBar;
+
+namespace zorbin {
+
+struct AppState;
+class ClockStatusBar;
+class Platform;
+class WindowOpener;
+
+// The program's home window ZORBIN: the shadowed logo, the menus and toolbar that open the
+// drills, the log, the settings and the About box, the status bar with the learner's name
+// and a clock. Closing it (menu, close box, or a double-click when OptDEnd(0) is "1")
+// stores its position, plays the farewell or grade sound and ends the program.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  MainWindow(AppState& state, Platform& platform, WindowOpener& opener, QWidget* parent = nullptr);
+
+  ClockStatusBar* clockStatusBar() const { return statusBar_; }
+
+ public slots:
+  void openAdditionDrill();
+  void openSubtractionDrill();
+  void openDivisionDrill();
+  void openMultTable();
+  void openMultiplicationDrill();
+  void openTaxDrill();
+  void openLog();
+  void openSettings();
+  void searchHelp();
+  void showHelpContents();
+  void showAbout();
+  // Stores the position, plays the farewell or grade sound, ends the program.
+  void endZorbin();
+  // Timer1: every 33 s the date and time are read anew and shown.
+  void refreshClock();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildLogo(QWidget* area);
+  void buildMenus();
+  void buildToolbar();
+  void showLearner();
+
+  AppState& state_;
+  Platform& platform_;
+  WindowOpener& opener_;
+  QToolBar* toolbar_ = nullptr;
+  ClockStatusBar* statusBar_ = nullptr;
+  QTimer* clock_ = nullptr;
+  bool ending_ = false;
+};
+
+}  // namespace zorbin
