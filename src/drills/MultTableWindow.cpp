@@ -251,7 +251,7 @@ void MultTableWindow::buildSidePanel(QWidget* board) {
   image->setAccessibleName(QStringLiteral("九九"));
   image->setGeometry(t.rect(420, 420, 480, 480));
   image->setAlignment(Qt::AlignCenter);
-  const QIcon icon = picture(QString::fromStdString(state_.programDir), QStringLiteral("tb_multable"));
+  const QIcon icon = picture(QString::fromStdString(state_.programDir), QStringLiteral("kind_multable"));
   if (!icon.isNull()) image->setPixmap(icon.pixmap(image->size()));
 
   auto* rate = new TableFrame(QStringLiteral("正解率"), 11.25, board);
