@@ -1,0 +1,485 @@
+#include "LogWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/ClockStatusBar.h"
+#include "common/Fonts.h"
+#include "common/Pictures.h"
+#include "common/WindowOpener.h"
+#include "common/WindowPlacement.h"
+#include "core/AppState.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+
+namespace zorbin {
+
+// One label of the grid: a single black border, centred text in its column colour, and the
+// red background of a designated row. Text too wide for the cell ends in "…" and is shown
+// whole in the tooltip.
+class LogCell : public QLabel {
+ public:
+  explicit LogCell(QWidget* parent) : QLabel(parent) {}
+
+  void setCellText(const QString& text) {
+    setText(text);
+    setAccessibleName(text);
+    const bool tooWide = fontMetrics().horizontalAdvance(text) > textArea().width();
+    setToolTip(tooWide ? text : QString());
+    update();
+  }
+  void setTextColour(const QColor& colour) {
+    colour_ = colour;
+    update();
+  }
+  void setDesignated(bool designated) {
+    designated_ = designated;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (designated_) painter.fillRect(rect(), QColor(255, 0, 0));
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(colour_);
+    const QRect area = textArea();
+    painter.drawText(area, Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+  }
+
+ private:
+  QRect textArea() const { return rect().adjusted(2, 1, -2, -1); }
+
+  QColor colour_ = Qt::white;
+  bool designated_ = false;
+};
+
+namespace {
+
+// The window's entry in the OptDEnd/OptCenter map (Qt's "slots" keyword hides the
+// namespace of that name).
+constexpr int kLogSlot = 7;
+constexpr int kToolbarTwips = 360;
+constexpr int kHeaderTop = 450, kHeaderHeight = 315, kRowTop = 840, kRowHeight = 285;
+
+struct ColumnLook {
+  int left;
+  int width;
+  const char* header;
+  QColor headerColour;
+  QColor rowColour;
+};
+
+const ColumnLook kColumns[kLogColumns] = {
+    {645, 1395, "練習年月日", Qt::white, Qt::white},
+    {2040, 1335, "時\u3000間", Qt::white, Qt::white},
+    {3375, 885, "問題数", QColor(0, 255, 255), QColor(128, 255, 255)},
+    {4260, 885, "項\u3000数", QColor(0, 255, 0), QColor(128, 255, 128)},
+    {5145, 885, "桁\u3000数", QColor(255, 128, 0), QColor(255, 192, 128)},
+    {6030, 2055, "平均解答時間（秒）", Qt::white, Qt::white},
+    {8085, 1365, "正解率（％）", Qt::white, Qt::white},
+    {9450, 1815, "＋/－/÷/×/税", Qt::white, Qt::white},
+};
+
+// The columns that keep their colours on a colour print: problems, terms, digits.
+bool isTinted(int column) { return column == LogToi || column == LogKou || column == LogKeta; }
+
+const QColor kGrey(128, 128, 128);
+
+// The face at the given size, made smaller until the caption fits the width: the
+// proportional Windows face sets the full-width brackets narrow, the stand-in faces do not.
+QFont fittedFont(Face face, double points, const QString& caption, int width) {
+  QFont f = zorbin::font(face, points);
+  while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(caption) > width) f.setPointSizeF(f.pointSizeF() - 0.25);
+  return f;
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+LogWindow::LogWindow(AppState& state, Platform& platform, WindowOpener& opener, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state),
+      platform_(platform),
+      opener_(opener),
+      designated_(kLogRows + 1, false) {
+  setObjectName(QStringLiteral("LOG"));
+  setWindowTitle(QStringLiteral("成績一覧"));
+  setWindowIcon(picture(QString::fromStdString(state.programDir), QStringLiteral("zorbin")));
+  setWindowModality(Qt::ApplicationModal);
+  setSizeGripEnabled(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  menuBar_ = new QMenuBar(this);
+  layout->setMenuBar(menuBar_);
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("LOG.client"));
+  layout->addWidget(client_);
+  auto* clientLayout = new QVBoxLayout(client_);
+  clientLayout->setContentsMargins(0, 0, 0, 0);
+  clientLayout->setSpacing(0);
+
+  buildMenu();
+  buildToolbar();
+  clientLayout->addWidget(toolbar_);
+  buildGrid();
+  clientLayout->addWidget(grid_, 1);
+  status_ = new ClockStatusBar(client_);
+  QSizePolicy keepPlace = status_->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  status_->setSizePolicy(keepPlace);
+  clientLayout->addWidget(status_);
+
+  setFixedOuterSize(this, 12000, state_.windowHeightTwips());
+  Seirethu();
+  if (!state_.resultsLog.row(1).isFree()) setRowCommandsEnabled(true);
+  optColorPrt_->setChecked(state_.settings.isOn(keys::OptCol));
+  optPrtStatus_->setChecked(state_.settings.isOn(keys::OptStat));
+  placeWindow(this, state_, kLogSlot);
+  status_->setLearner(text(state_.settings.value(keys::OptSol)));
+  status_->showClock(text(state_.dateText), text(state_.timeText));
+
+  clock_ = new QTimer(this);
+  clock_->setObjectName(QStringLiteral("Timer1"));
+  clock_->setInterval(33000);
+  connect(clock_, &QTimer::timeout, this, &LogWindow::refreshClock);
+  clock_->start();
+}
+
+void LogWindow::buildMenu() {
+  auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    addAction(action);
+    return action;
+  };
+
+  QMenu* file = menuBar_->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  filePrint_ = item(file, "mnuFilePrint", QStringLiteral("印刷(&P)..."), QKeySequence(QStringLiteral("Ctrl+P")));
+  file->addSeparator();
+  QAction* fileEnd = item(file, "mnuFileEnd", QStringLiteral("終了(&X)"));
+
+  QMenu* edit = menuBar_->addMenu(QStringLiteral("編集(&E)"));
+  edit->setObjectName(QStringLiteral("mnuEdit"));
+  editShiteiDelete_ = item(edit, "mnuEditShiteiDelete", QStringLiteral("指定ﾃﾞｰﾀ削除(&S)..."));
+  editDelete_ = item(edit, "mnuEditDelete", QStringLiteral("全ﾃﾞｰﾀ削除(&D)..."));
+  edit->addSeparator();
+  QAction* editRun = item(edit, "mnuEditRun", QStringLiteral("編集ｿﾌﾄの起動(&R)"), QKeySequence(QStringLiteral("Ctrl+R")));
+
+  QMenu* options = menuBar_->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
+  options->setObjectName(QStringLiteral("mnuOpt"));
+  QAction* settei = item(options, "mnuOptSettei", QStringLiteral("各種設定(&K)"), QKeySequence(QStringLiteral("Ctrl+K")));
+  options->addSeparator();
+  optColorPrt_ = item(options, "mnuOptColorPrt", QStringLiteral("ｶﾗｰ印刷(&C)"));
+  optPrtStatus_ = item(options, "mnuOptPrtStatus", QStringLiteral("ｽﾃｰﾀｽﾊﾞｰの印刷(&S)"));
+  optColorPrt_->setCheckable(true);
+  optPrtStatus_->setCheckable(true);
+
+  QMenu* help = menuBar_->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* keyword = item(help, "mnuHelpContext_KeyWord(0)", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1));
+  QAction* topic = item(help, "mnuHelpContext_KeyWord(1)", QStringLiteral("当該ﾍﾙﾌﾟ(&C)"));
+  help->addSeparator();
+  QAction* about = item(help, "mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
+
+  for (QAction* needsRows : {filePrint_, editShiteiDelete_, editDelete_}) needsRows->setEnabled(false);
+
+  connect(filePrint_, &QAction::triggered, this, &LogWindow::printRequested);
+  connect(fileEnd, &QAction::triggered, this, &LogWindow::endChosen);
+  connect(editShiteiDelete_, &QAction::triggered, this, &LogWindow::deleteDesignatedChosen);
+  connect(editDelete_, &QAction::triggered, this, &LogWindow::deleteAllChosen);
+  connect(editRun, &QAction::triggered, this, &LogWindow::editorRequested);
+  connect(settei, &QAction::triggered, this, &LogWindow::settingsChosen);
+  connect(optColorPrt_, &QAction::triggered, this, &LogWindow::colourPrintingToggled);
+  connect(optPrtStatus_, &QAction::triggered, this, &LogWindow::statusBarPrintingToggled);
+  connect(keyword, &QAction::triggered, this, [this] { helpChosen(0); });
+  connect(topic, &QAction::triggered, this, [this] { helpChosen(1); });
+  connect(about, &QAction::triggered, this, &LogWindow::aboutChosen);
+}
+
+QAction* LogWindow::addButton(int number, const QString& pictureName, const QString& tooltip) {
+  QAction* action = toolbar_->addAction(picture(QString::fromStdString(state_.programDir), pictureName), tooltip.trimmed());
+  action->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(number));
+  action->setToolTip(tooltip);
+  if (QWidget* button = toolbar_->widgetForAction(action)) button->setAccessibleName(tooltip.trimmed());
+  buttons_[static_cast<std::size_t>(number)] = action;
+  return action;
+}
+
+void LogWindow::buildToolbar() {
+  toolbar_ = new QToolBar(client_);
+  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setIconSize(QSize(16, 16));
+  toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  toolbar_->setFixedHeight(Twips::forWidget(this).px(kToolbarTwips));
+  toolbar_->setContentsMargins(0, 0, 0, 0);
+  QSizePolicy keepPlace = toolbar_->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  toolbar_->setSizePolicy(keepPlace);
+  toolbar_->installEventFilter(this);
+
+  auto spacer = [this](int number) {
+    QAction* separator = toolbar_->addSeparator();
+    separator->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(number));
+    buttons_[static_cast<std::size_t>(number)] = separator;
+  };
+  spacer(1);
+  QAction* print = addButton(2, QStringLiteral("tb_print"), QStringLiteral(" 印刷 "));
+  spacer(3);
+  QAction* deleteDesignated = addButton(4, QStringLiteral("tb_delete"), QStringLiteral(" 指定ﾃﾞｰﾀ削除 "));
+  QAction* deleteAll = addButton(5, QStringLiteral("tb_delete_all"), QStringLiteral(" 全ﾃﾞｰﾀ削除 "));
+  spacer(6);
+  QAction* editor = addButton(7, QStringLiteral("tb_editor"), QStringLiteral(" 編集ｿﾌﾄの起動 "));
+  spacer(8);
+  QAction* settings = addButton(9, QStringLiteral("tb_settings"), QStringLiteral(" 各種設定 "));
+  spacer(10);
+  QAction* about = addButton(11, QStringLiteral("tb_about"), QStringLiteral(" ﾊﾞｰｼﾞｮﾝ情報 "));
+  QAction* help = addButton(12, QStringLiteral("tb_help"), QStringLiteral(" 当該ﾍﾙﾌﾟ "));
+
+  for (QAction* needsRows : {print, deleteDesignated, deleteAll}) needsRows->setEnabled(false);
+
+  connect(print, &QAction::triggered, this, &LogWindow::printRequested);
+  connect(deleteDesignated, &QAction::triggered, this, &LogWindow::deleteDesignatedChosen);
+  connect(deleteAll, &QAction::triggered, this, &LogWindow::deleteAllChosen);
+  connect(editor, &QAction::triggered, this, &LogWindow::editorRequested);
+  connect(settings, &QAction::triggered, this, &LogWindow::settingsChosen);
+  connect(about, &QAction::triggered, this, &LogWindow::aboutChosen);
+  connect(help, &QAction::triggered, this, [this] { helpChosen(1); });
+}
+
+void LogWindow::buildGrid() {
+  grid_ = new QWidget(client_);
+  grid_->setObjectName(QStringLiteral("LOG.grid"));
+  grid_->setAutoFillBackground(true);
+  QPalette grey = grid_->palette();
+  grey.setColor(QPalette::Window, kGrey);
+  grid_->setPalette(grey);
+
+  const Twips t = Twips::forWidget(this);
+  const QFont rowFont = zorbin::font(Face::Gothic, 11.25);
+  for (int column = 0; column < kLogColumns; ++column) {
+    const ColumnLook& look = kColumns[column];
+    for (int index = 0; index <= kLogRows; ++index) {
+      auto* cell = new LogCell(grid_);
+      cell->setObjectName(QStringLiteral("Label%1(%2)").arg(column + 1).arg(index));
+      if (index == 0) {
+        const QString caption = QString::fromUtf8(look.header);
+        cell->setGeometry(t.rect(look.left, kHeaderTop - kToolbarTwips, look.width, kHeaderHeight));
+        cell->setFont(fittedFont(Face::GothicP, 12, caption, cell->width() - 4));
+        cell->setCellText(caption);
+      } else {
+        cell->setGeometry(t.rect(look.left, kRowTop + (index - 1) * kRowHeight - kToolbarTwips, look.width, kRowHeight));
+        cell->setFont(rowFont);
+      }
+      cell->installEventFilter(this);
+      labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)] = cell;
+    }
+  }
+  paintColumns(false, true);
+}
+
+void LogWindow::paintColumns(bool forPaper, bool inColour) {
+  for (int column = 0; column < kLogColumns; ++column) {
+    const ColumnLook& look = kColumns[column];
+    const bool black = forPaper && !(inColour && isTinted(column));
+    for (int index = 0; index <= kLogRows; ++index) {
+      const QColor screen = index == 0 ? look.headerColour : look.rowColour;
+      labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)]->setTextColour(black ? QColor(Qt::black)
+                                                                                                       : screen);
+    }
+  }
+}
+
+void LogWindow::B_Style(int style, int index) {
+  if (index < 1 || index > kLogRows) return;
+  const bool designate = style == 1 && !state_.resultsLog.row(index).isFree();
+  designated_[static_cast<std::size_t>(index)] = designate;
+  for (auto& column : labels_) column[static_cast<std::size_t>(index)]->setDesignated(designate);
+}
+
+void LogWindow::Seirethu() {
+  state_.resultsLog.compact(designated_);
+  for (int index = 1; index <= kLogRows; ++index) B_Style(designated_[static_cast<std::size_t>(index)] ? 1 : 0, index);
+  Ref();
+}
+
+void LogWindow::Ref() {
+  for (int index = 1; index <= kLogRows; ++index) {
+    const LogRow& row = state_.resultsLog.row(index);
+    for (int column = 0; column < kLogColumns; ++column)
+      labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)]->setCellText(text(row[column]));
+  }
+  const bool kept = state_.store && WriteResultsLog(state_.resultsLog, *state_.store);
+  if (!kept && !writeFailureShown_) {
+    writeFailureShown_ = true;
+    platform_.showMessage(this,
+                          QStringLiteral("成績一覧を保存できませんでした。\n"
+                                         "設定の保存先に書き込めません。画面の成績一覧はこのまま使えますが、"
+                                         "変更は次の起動には残りません。"),
+                          QStringLiteral("保存確認"), MessageIcon::Stop, MessageButtons::Ok);
+  }
+  if (state_.resultsLog.row(1).isFree()) setRowCommandsEnabled(false);
+}
+
+bool LogWindow::isDesignated(int row) const {
+  return row >= 1 && row <= kLogRows && designated_[static_cast<std::size_t>(row)];
+}
+
+const ResultsLog& LogWindow::rows() const { return state_.resultsLog; }
+
+void LogWindow::setRowCommandsEnabled(bool enabled) {
+  for (QAction* action : {filePrint_, editShiteiDelete_, editDelete_, buttons_[2], buttons_[4], buttons_[5]})
+    action->setEnabled(enabled);
+}
+
+void LogWindow::labelClicked(int column, int index) {
+  if (index == 0) return;
+  if (labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)]->text().isEmpty()) return;
+  B_Style(isDesignated(index) ? 0 : 1, index);
+}
+
+void LogWindow::doubleClicked() {
+  if (state_.settings.isOn(keys::OptDEnd(kLogSlot))) close();
+}
+
+bool LogWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool press = event->type() == QEvent::MouseButtonPress;
+  const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+  if (!press && !doubleClick) return QDialog::eventFilter(watched, event);
+  if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return QDialog::eventFilter(watched, event);
+  if (watched == toolbar_) {
+    if (doubleClick) doubleClicked();
+    return doubleClick;
+  }
+  for (int column = 0; column < kLogColumns; ++column) {
+    for (int index = 0; index <= kLogRows; ++index) {
+      if (watched != labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)]) continue;
+      if (press)
+        labelClicked(column, index);
+      else
+        doubleClicked();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void LogWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) doubleClicked();
+}
+
+void LogWindow::done(int result) {
+  const WindowSlot& slot = windowSlot(kLogSlot);
+  storeWindowPosition(this, state_, slot.leftKey, slot.topKey);
+  clock_->stop();
+  QDialog::done(result);
+}
+
+void LogWindow::endChosen() { close(); }
+
+void LogWindow::deleteDesignatedChosen() {
+  bool found = false;
+  for (int index = 1; index <= kLogRows; ++index) {
+    if (!isDesignated(index)) continue;
+    found = true;
+    const MessageAnswer answer =
+        platform_.showMessage(this, QStringLiteral("指定データは削除されます。データを削除しますか？"),
+                              QStringLiteral("指定データ削除確認"), MessageIcon::Question, MessageButtons::OkCancel);
+    if (answer == MessageAnswer::Ok) {
+      state_.resultsLog.clear(index);
+      B_Style(0, index);
+    }
+  }
+  if (found) {
+    Seirethu();
+    return;
+  }
+  platform_.showMessage(this, QStringLiteral("削除するデータを指定して下さい。"), QStringLiteral("削除データ指定確認"),
+                        MessageIcon::Stop, MessageButtons::Ok);
+}
+
+void LogWindow::deleteAllChosen() {
+  for (int index = 1; index <= kLogRows; ++index) {
+    if (!isDesignated(index)) continue;
+    platform_.showMessage(this,
+                          QStringLiteral("データの削除を指定中です。\n\n"
+                                         "指定を解除してから全データの削除を実行して下さい。"),
+                          QStringLiteral("削除指定中確認"), MessageIcon::Stop, MessageButtons::Ok);
+    return;
+  }
+  const MessageAnswer answer =
+      platform_.showMessage(this, QStringLiteral("全データは削除されます。データを削除しますか？"),
+                            QStringLiteral("全データ削除確認"), MessageIcon::Question, MessageButtons::OkCancel);
+  if (answer != MessageAnswer::Ok) return;
+  for (int index = 1; index <= kLogRows; ++index) state_.resultsLog.clear(index);
+  Ref();
+}
+
+void LogWindow::colourPrintingToggled(bool on) {
+  state_.settings.store(*state_.store, keys::OptCol, on ? "1" : "0");
+}
+
+void LogWindow::statusBarPrintingToggled(bool on) {
+  state_.settings.store(*state_.store, keys::OptStat, on ? "1" : "0");
+}
+
+void LogWindow::settingsChosen() {
+  opener_.openSettings(this, true);
+  status_->setLearner(text(state_.settings.value(keys::OptSol)));
+}
+
+void LogWindow::aboutChosen() { opener_.openAbout(this); }
+
+void LogWindow::helpChosen(int index) {
+  if (index == 0)
+    platform_.showHelp(this, HelpCommand::PartialKey, 0);
+  else
+    platform_.showHelp(this, HelpCommand::Context, 30);
+}
+
+void LogWindow::refreshClock() {
+  state_.setDateTime(platform_.now());
+  status_->showClock(text(state_.dateText), text(state_.timeText));
+}
+
+void LogWindow::dressForPrinting(bool inColour, bool withStatusBar) {
+  toolbar_->hide();
+  status_->setVisible(withStatusBar);
+  QPalette paper = client_->palette();
+  paper.setColor(QPalette::Window, Qt::white);
+  client_->setPalette(paper);
+  client_->setAutoFillBackground(true);
+  grid_->setPalette(paper);
+  paintColumns(true, inColour);
+}
+
+void LogWindow::undressAfterPrinting() {
+  client_->setAutoFillBackground(false);
+  client_->setPalette(QPalette());
+  QPalette grey = grid_->palette();
+  grey.setColor(QPalette::Window, kGrey);
+  grid_->setPalette(grey);
+  paintColumns(false, true);
+  toolbar_->show();
+  status_->show();
+}
+
+QWidget* LogWindow::printArea() { return client_; }
+
+}  // namespace zorbin

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+#include "core/ResultsLog.h"
+#include "log/PrintableLog.h"
+
+class QAction;
+class QMenuBar;
+class QTimer;
+class QToolBar;
+
+namespace zorbin {
+
+struct AppState;
+class ClockStatusBar;
+class LogCell;
+class Platform;
+class WindowOpener;
+
+// The results log window LOG (成績一覧): the 25 rows as a grid of labels, designation by
+// click, deleting designated rows or all rows, the two print options, and the commands that
+// print the log and type it into an editor (handed on by signals). Modal over its parent.
+// Each opening compacts the log, shows it and writes it back. The clock panels are
+// refreshed every 33 seconds while the window is open, as in the other windows.
+class LogWindow : public QDialog, public PrintableLog {
+  Q_OBJECT
+ public:
+  LogWindow(AppState& state, Platform& platform, WindowOpener& opener, QWidget* parent = nullptr);
+
+  // Designates (style 1) or undesignates (style 0) display row index 1..25: its eight labels
+  // get or lose the red background. A free row is never designated.
+  void B_Style(int style, int index);
+  // Closes the gaps of the log, keeping the order and the designations, then Ref().
+  void Seirethu();
+  // Shows rows 1..25, writes the whole log to the store, and disables print and both
+  // deletes when the log is empty.
+  void Ref();
+
+  bool isDesignated(int row) const;
+  const ResultsLog& rows() const;
+
+  void dressForPrinting(bool inColour, bool withStatusBar) override;
+  void undressAfterPrinting() override;
+  QWidget* printArea() override;
+
+ signals:
+  // mnuFilePrint or toolbar button 2.
+  void printRequested();
+  // mnuEditRun or toolbar button 7.
+  void editorRequested();
+
+ public slots:
+  void endChosen();
+  void deleteDesignatedChosen();
+  void deleteAllChosen();
+  void colourPrintingToggled(bool on);
+  void statusBarPrintingToggled(bool on);
+  void settingsChosen();
+  void aboutChosen();
+  void helpChosen(int index);  // 0 keyword search, 1 this window's topic
+  void refreshClock();
+
+ protected:
+  // Every way of closing ends here: the position is stored first.
+  void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void buildMenu();
+  void buildToolbar();
+  void buildGrid();
+  QAction* addButton(int number, const QString& picture, const QString& tooltip);
+  void labelClicked(int column, int index);
+  void doubleClicked();
+  void setRowCommandsEnabled(bool enabled);
+  void paintColumns(bool forPaper, bool inColour);
+
+  AppState& state_;
+  Platform& platform_;
+  WindowOpener& opener_;
+
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* client_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  QWidget* grid_ = nullptr;
+  ClockStatusBar* status_ = nullptr;
+  QTimer* clock_ = nullptr;
+
+  QAction* filePrint_ = nullptr;
+  QAction* editShiteiDelete_ = nullptr;
+  QAction* editDelete_ = nullptr;
+  QAction* optColorPrt_ = nullptr;
+  QAction* optPrtStatus_ = nullptr;
+  std::array<QAction*, 13> buttons_{};  // Toolbar1 buttons 1..12
+
+  std::array<std::array<LogCell*, kLogRows + 1>, kLogColumns> labels_{};  // Label1..Label8, index 0..25
+  std::vector<bool> designated_;  // by row number 1..25
+  bool writeFailureShown_ = false;
+};
+
+}  // namespace zorbin

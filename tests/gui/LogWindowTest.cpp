@@ -1,0 +1,492 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include "common/WindowOpener.h"
+#include "core/AppState.h"
+#include "log/LogWindow.h"
+#include "log/SaveResult.h"
+#include "platform/FakePlatform.h"
+
+using namespace zorbin;
+
+namespace {
+constexpr int kLogSlot = 7;  // the log window in the OptDEnd/OptCenter map
+}  // namespace
+
+namespace {
+
+class RecordingOpener : public WindowOpener {
+ public:
+  void openDrill(DrillKind) override { calls << QStringLiteral("drill"); }
+  void openMultTable(QWidget*) override { calls << QStringLiteral("multtable"); }
+  void openLog(QWidget*) override { calls << QStringLiteral("log"); }
+  void openSettings(QWidget* parent, bool modal) override {
+    calls << QStringLiteral("settings:%1:%2").arg(parent != nullptr).arg(modal);
+  }
+  void openAbout(QWidget* parent) override { calls << QStringLiteral("about:%1").arg(parent != nullptr); }
+  QStringList calls;
+};
+
+LogRow numbered(int n) {
+  LogRow row;
+  row[LogDate] = "2026/12/" + std::to_string(n);
+  row[LogTime] = "午前 09:05";
+  row[LogToi] = "10";
+  row[LogKou] = "2";
+  row[LogKeta] = "2";
+  row[LogAve] = std::to_string(n);
+  row[LogRate] = "80";
+  row[LogKind] = "－";
+  return row;
+}
+
+class LogFixture : public testing::Test {
+ protected:
+  LogFixture() {
+    state.store = &store;
+    state.settings.store(store, keys::OptCol, "0");
+    state.settings.store(store, keys::OptStat, "0");
+    state.settings.store(store, keys::OptDEnd(kLogSlot), "0");
+    state.settings.set(keys::OptCenter(kLogSlot), "0");
+    state.settings.set("L_Left", "1680");
+    state.settings.set("L_Top", "1260");
+    state.settings.set(keys::OptSol, "山田");
+    state.dateText = "2026/12/20";
+    state.timeText = "午前 09:05";
+  }
+  void fill(std::initializer_list<int> rows) {
+    for (int n : rows) state.resultsLog.row(n) = numbered(n);
+  }
+  void fillAll() {
+    for (int n = 1; n <= kLogRows; ++n) state.resultsLog.row(n) = numbered(n);
+  }
+  std::unique_ptr<LogWindow> open() {
+    auto window = std::make_unique<LogWindow>(state, platform, opener);
+    window->show();
+    return window;
+  }
+  std::string stored(int row) const { return store.read(Section::Position, keys::LogData(row)); }
+
+  MemoryBackend store;
+  AppState state;
+  FakePlatform platform;
+  RecordingOpener opener;
+};
+
+QLabel* label(QWidget& window, int column, int index) {
+  return window.findChild<QLabel*>(QStringLiteral("Label%1(%2)").arg(column).arg(index));
+}
+QAction* action(QWidget& window, const QString& name) { return window.findChild<QAction*>(name); }
+QAction* button(QWidget& window, int n) { return action(window, QStringLiteral("Toolbar1.Buttons(%1)").arg(n)); }
+void click(QWidget& window, int column, int index) { QTest::mouseClick(label(window, column, index), Qt::LeftButton); }
+// A real double-click: press and release, then the second press as a double-click.
+void doubleClick(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton);
+  QTest::mouseDClick(widget, Qt::LeftButton);
+  QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
+FinishedSheet sheetOf(DrillKind kind, int problems, int correct) {
+  FinishedSheet sheet;
+  sheet.kind = kind;
+  sheet.settings.problems = problems;
+  sheet.settings.digits = 3;
+  sheet.settings.terms = 4;
+  sheet.correct = correct;
+  sheet.averageText = QStringLiteral("4");
+  sheet.rateText = QString::number(correctRate(correct, problems));
+  return sheet;
+}
+
+// --- saving a result -------------------------------------------------------------------
+
+using SaveResultTest = LogFixture;
+
+TEST_F(SaveResultTest, AppendsTheRowWritesTheStoreAndConfirms) {
+  fill({1, 2});
+  state.settings.set(keys::OptToi, "100");  // changed in the settings dialog meanwhile
+  platform.clock = {2005, 4, 24, 15, 7};
+  ASSERT_TRUE(SaveResult(state, platform, nullptr, sheetOf(DrillKind::Addition, 10, 7)));
+  EXPECT_EQ(stored(3), "2005/04/24,午後 03:07,10,4,3,4,70,＋,");
+  EXPECT_EQ(state.resultsLog.row(3)[LogToi], "10") << "the row describes the sheet that was worked";
+  EXPECT_EQ(state.lastRate, 70);
+  EXPECT_TRUE(state.drillLeftResult);
+  ASSERT_EQ(platform.calls.size(), 1);
+  EXPECT_EQ(platform.calls[0].text, QStringLiteral("成績を保存しました。"));
+  EXPECT_EQ(platform.calls[0].title, QStringLiteral("保存確認"));
+  EXPECT_EQ(platform.calls[0].number, static_cast<int>(MessageIcon::Information));
+  for (int n = 4; n <= kLogRows; ++n) EXPECT_EQ(stored(n), ",,,,,,,,");
+}
+
+TEST_F(SaveResultTest, KindsRecordTheirMarkAndTwoTerms) {
+  ASSERT_TRUE(SaveResult(state, platform, nullptr, sheetOf(DrillKind::Tax, 10, 10)));
+  ASSERT_TRUE(SaveResult(state, platform, nullptr, sheetOf(DrillKind::Division, 3, 2)));
+  EXPECT_EQ(stored(1), "2026/12/20,午前 09:05,10,2,3,4,100,税,");
+  EXPECT_EQ(stored(2), "2026/12/20,午前 09:05,3,2,3,4,66,÷,");
+  EXPECT_EQ(state.lastRate, 66);
+}
+
+TEST_F(SaveResultTest, AStoreThatCannotKeepItLeavesEverythingAsItWas) {
+  fillAll();
+  state.lastRate = 42;
+  const ResultsLog before = state.resultsLog;
+  store.setReadOnly(true);
+  const FinishedSheet sheet = sheetOf(DrillKind::Subtraction, 10, 9);
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_FALSE(SaveResult(state, platform, nullptr, sheet));
+    EXPECT_EQ(state.resultsLog, before);
+    EXPECT_EQ(state.lastRate, 42);
+    EXPECT_FALSE(state.drillLeftResult);
+  }
+  ASSERT_EQ(platform.calls.size(), 2);
+  EXPECT_EQ(platform.calls[0].number, static_cast<int>(MessageIcon::Stop));
+  EXPECT_TRUE(platform.calls[0].text.startsWith(QStringLiteral("成績を保存できませんでした。")));
+
+  store.setReadOnly(false);
+  ASSERT_TRUE(SaveResult(state, platform, nullptr, sheet));
+  for (int n = 1; n < kLogRows; ++n) EXPECT_EQ(state.resultsLog.row(n), numbered(n + 1)) << "only the oldest row goes";
+  EXPECT_EQ(state.resultsLog.row(kLogRows)[LogKind], "－");
+  EXPECT_EQ(state.lastRate, 90);
+  EXPECT_EQ(LoadResultsLog(store), state.resultsLog);
+}
+
+TEST_F(SaveResultTest, StartUpLoadsTheTableFromTheStore) {
+  store.write(Section::Position, keys::LogData(1), "2005/04/24,午前 09:05,10,3,2,4,80,");
+  loadResultsLog(state, store);
+  EXPECT_EQ(state.resultsLog.row(1)[LogRate], "80");
+  EXPECT_EQ(state.resultsLog.row(1)[LogKind], "＋");
+  EXPECT_TRUE(state.resultsLog.row(2).isFree());
+}
+
+// --- the window ------------------------------------------------------------------------
+
+using LogWindowTest = LogFixture;
+
+TEST_F(LogWindowTest, GridHasItsCaptionsPlacesAndTitle) {
+  auto window = open();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("成績一覧"));
+  const QStringList captions = {QStringLiteral("練習年月日"), QStringLiteral("時\u3000間"), QStringLiteral("問題数"),
+                                QStringLiteral("項\u3000数"), QStringLiteral("桁\u3000数"),
+                                QStringLiteral("平均解答時間（秒）"), QStringLiteral("正解率（％）"),
+                                QStringLiteral("＋/－/÷/×/税")};
+  for (int column = 1; column <= kLogColumns; ++column) {
+    EXPECT_EQ(label(*window, column, 0)->text(), captions[column - 1]);
+    for (int index = 1; index <= kLogRows; ++index) ASSERT_NE(label(*window, column, index), nullptr);
+  }
+  // Label1(1) at 645, 840 twips in the client area; Label8(25) at 9450, 840 + 24 * 285.
+  QWidget* area = window->printArea();
+  EXPECT_EQ(label(*window, 1, 1)->mapTo(area, QPoint(0, 0)), QPoint(43, 56));
+  EXPECT_EQ(label(*window, 8, 25)->mapTo(area, QPoint(0, 0)), QPoint(630, 512));
+  EXPECT_EQ(label(*window, 6, 0)->size(), QSize(137, 21));
+  EXPECT_EQ(window->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->findChild<QLabel*>(
+                QStringLiteral("StatusBar1.Panel2"))->text(),
+            QStringLiteral("解答者：山田"));
+}
+
+TEST_F(LogWindowTest, OpeningClosesGapsAndRewritesTheStore) {
+  fill({2, 5, 9});
+  auto window = open();
+  EXPECT_EQ(label(*window, 1, 1)->text(), QStringLiteral("2026/12/2"));
+  EXPECT_EQ(label(*window, 6, 2)->text(), QStringLiteral("5"));
+  EXPECT_EQ(label(*window, 6, 3)->text(), QStringLiteral("9"));
+  EXPECT_TRUE(label(*window, 1, 4)->text().isEmpty());
+  EXPECT_EQ(stored(1), encodeRecord(numbered(2)));
+  EXPECT_EQ(stored(3), encodeRecord(numbered(9)));
+  EXPECT_EQ(stored(4), ",,,,,,,,");
+  EXPECT_EQ(stored(25), ",,,,,,,,");
+  EXPECT_TRUE(platform.calls.isEmpty());
+}
+
+TEST_F(LogWindowTest, CommandsThatNeedRowsFollowTheLog) {
+  const QStringList needRows = {QStringLiteral("mnuFilePrint"), QStringLiteral("mnuEditShiteiDelete"),
+                                QStringLiteral("mnuEditDelete")};
+  auto rowCommandsEnabled = [&](LogWindow& w) {
+    QList<bool> states;
+    for (const QString& name : needRows) states << action(w, name)->isEnabled();
+    for (int n : {2, 4, 5}) states << button(w, n)->isEnabled();
+    return states;
+  };
+  {
+    auto empty = open();
+    EXPECT_EQ(rowCommandsEnabled(*empty), QList<bool>(6, false));
+    EXPECT_TRUE(action(*empty, QStringLiteral("mnuEditRun"))->isEnabled());
+    EXPECT_TRUE(button(*empty, 7)->isEnabled());
+  }
+  fill({1, 2});
+  auto window = open();
+  EXPECT_EQ(rowCommandsEnabled(*window), QList<bool>(6, true));
+  platform.messageAnswers = {MessageAnswer::Ok};
+  action(*window, QStringLiteral("mnuEditDelete"))->trigger();
+  EXPECT_EQ(rowCommandsEnabled(*window), QList<bool>(6, false));
+  EXPECT_EQ(button(*window, 2)->toolTip(), QStringLiteral(" 印刷 "));
+  EXPECT_EQ(button(*window, 12)->toolTip(), QStringLiteral(" 当該ﾍﾙﾌﾟ "));
+}
+
+TEST_F(LogWindowTest, ClickingARowTogglesItsDesignation) {
+  fill({1, 2});
+  auto window = open();
+  click(*window, 3, 2);
+  EXPECT_TRUE(window->isDesignated(2));
+  click(*window, 8, 2);
+  EXPECT_FALSE(window->isDesignated(2));
+  click(*window, 1, 0);  // a header
+  click(*window, 1, 3);  // a blank row
+  for (int n = 1; n <= kLogRows; ++n) EXPECT_FALSE(window->isDesignated(n)) << n;
+  window->B_Style(1, 7);  // a free row is never designated
+  EXPECT_FALSE(window->isDesignated(7));
+}
+
+TEST_F(LogWindowTest, DesignatedRowsAreShownRed) {
+  fill({1});
+  auto window = open();
+  click(*window, 1, 1);
+  const QImage designated = label(*window, 4, 1)->grab().toImage();
+  window->B_Style(0, 1);
+  const QImage plain = label(*window, 4, 1)->grab().toImage();
+  const QPoint inside(5, 3);
+  EXPECT_EQ(designated.pixelColor(inside), QColor(255, 0, 0));
+  EXPECT_EQ(plain.pixelColor(inside), QColor(128, 128, 128));
+}
+
+TEST_F(LogWindowTest, DeletingDesignatedRowsAsksForEachAndKeepsTheCancelledOne) {
+  fill({1, 2, 3, 4, 5});
+  auto window = open();
+  for (int row : {1, 3, 4}) click(*window, 2, row);
+  platform.messageAnswers = {MessageAnswer::Ok, MessageAnswer::Cancel, MessageAnswer::Ok};
+  button(*window, 4)->trigger();
+  EXPECT_EQ(platform.trace(), QStringList(3, QStringLiteral("message:指定データ削除確認")));
+  for (const auto& call : platform.calls) {
+    EXPECT_EQ(call.text, QStringLiteral("指定データは削除されます。データを削除しますか？"));
+    EXPECT_EQ(call.number, static_cast<int>(MessageIcon::Question));
+  }
+  EXPECT_EQ(state.resultsLog.row(1), numbered(2));
+  EXPECT_EQ(state.resultsLog.row(2), numbered(3));
+  EXPECT_EQ(state.resultsLog.row(3), numbered(5));
+  EXPECT_TRUE(state.resultsLog.row(4).isFree());
+  EXPECT_TRUE(window->isDesignated(2)) << "the designation stays with its record";
+  EXPECT_FALSE(window->isDesignated(1));
+  EXPECT_FALSE(window->isDesignated(3));
+  EXPECT_EQ(label(*window, 6, 3)->text(), QStringLiteral("5"));
+  EXPECT_EQ(stored(3), encodeRecord(numbered(5)));
+  EXPECT_EQ(stored(4), ",,,,,,,,");
+}
+
+TEST_F(LogWindowTest, DeletingDesignatedRowsWithNoneDesignatedIsRefused) {
+  fill({1, 2});
+  auto window = open();
+  const ResultsLog before = state.resultsLog;
+  action(*window, QStringLiteral("mnuEditShiteiDelete"))->trigger();
+  ASSERT_EQ(platform.calls.size(), 1);
+  EXPECT_EQ(platform.calls[0].text, QStringLiteral("削除するデータを指定して下さい。"));
+  EXPECT_EQ(platform.calls[0].title, QStringLiteral("削除データ指定確認"));
+  EXPECT_EQ(platform.calls[0].number, static_cast<int>(MessageIcon::Stop));
+  EXPECT_EQ(state.resultsLog, before);
+}
+
+TEST_F(LogWindowTest, DeletingTheLastRowsDisablesTheRowCommands) {
+  fill({1});
+  auto window = open();
+  click(*window, 5, 1);
+  platform.messageAnswers = {MessageAnswer::Ok};
+  action(*window, QStringLiteral("mnuEditShiteiDelete"))->trigger();
+  EXPECT_FALSE(action(*window, QStringLiteral("mnuEditShiteiDelete"))->isEnabled());
+  EXPECT_FALSE(button(*window, 5)->isEnabled());
+  EXPECT_EQ(stored(1), ",,,,,,,,");
+}
+
+TEST_F(LogWindowTest, DeleteAllIsRefusedWhileRowsAreDesignatedThenAsks) {
+  fill({1, 2, 3});
+  auto window = open();
+  click(*window, 1, 2);
+  button(*window, 5)->trigger();
+  ASSERT_EQ(platform.calls.size(), 1);
+  EXPECT_EQ(platform.calls[0].text,
+            QStringLiteral("データの削除を指定中です。\n\n指定を解除してから全データの削除を実行して下さい。"));
+  EXPECT_EQ(platform.calls[0].title, QStringLiteral("削除指定中確認"));
+  EXPECT_EQ(platform.calls[0].number, static_cast<int>(MessageIcon::Stop));
+  EXPECT_EQ(state.resultsLog.filledCount(), 3);
+
+  click(*window, 1, 2);
+  platform.clear();
+  platform.messageAnswers = {MessageAnswer::Cancel};
+  button(*window, 5)->trigger();
+  EXPECT_EQ(state.resultsLog.filledCount(), 3);
+  ASSERT_EQ(platform.calls.size(), 1);
+  EXPECT_EQ(platform.calls[0].text, QStringLiteral("全データは削除されます。データを削除しますか？"));
+  EXPECT_EQ(platform.calls[0].title, QStringLiteral("全データ削除確認"));
+
+  platform.messageAnswers = {MessageAnswer::Ok};
+  button(*window, 5)->trigger();
+  EXPECT_EQ(state.resultsLog.filledCount(), 0);
+  for (int n = 1; n <= kLogRows; ++n) EXPECT_EQ(stored(n), ",,,,,,,,");
+  EXPECT_TRUE(label(*window, 1, 1)->text().isEmpty());
+}
+
+TEST_F(LogWindowTest, PrintOptionsAreCheckedFromTheSettingsAndWrittenAtOnce) {
+  state.settings.store(store, keys::OptCol, "1");
+  auto window = open();
+  QAction* colour = action(*window, QStringLiteral("mnuOptColorPrt"));
+  QAction* status = action(*window, QStringLiteral("mnuOptPrtStatus"));
+  EXPECT_TRUE(colour->isChecked());
+  EXPECT_FALSE(status->isChecked());
+  colour->trigger();
+  EXPECT_EQ(store.read(Section::Config, keys::OptCol), "0");
+  EXPECT_EQ(state.settings.value(keys::OptCol), "0");
+  colour->trigger();
+  EXPECT_EQ(store.read(Section::Config, keys::OptCol), "1");
+  status->trigger();
+  EXPECT_EQ(store.read(Section::Config, keys::OptStat), "1");
+  EXPECT_TRUE(status->isChecked());
+}
+
+TEST_F(LogWindowTest, PrintAndEditorEachGoToOneSignal) {
+  fill({1});
+  auto window = open();
+  QSignalSpy print(window.get(), &LogWindow::printRequested);
+  QSignalSpy editor(window.get(), &LogWindow::editorRequested);
+  action(*window, QStringLiteral("mnuFilePrint"))->trigger();
+  button(*window, 2)->trigger();
+  action(*window, QStringLiteral("mnuEditRun"))->trigger();
+  button(*window, 7)->trigger();
+  EXPECT_EQ(print.count(), 2);
+  EXPECT_EQ(editor.count(), 2);
+  EXPECT_EQ(action(*window, QStringLiteral("mnuFilePrint"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+  EXPECT_EQ(action(*window, QStringLiteral("mnuEditRun"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+}
+
+TEST_F(LogWindowTest, HelpSettingsAndAboutCommands) {
+  auto window = open();
+  action(*window, QStringLiteral("mnuHelpContext_KeyWord(0)"))->trigger();
+  action(*window, QStringLiteral("mnuHelpContext_KeyWord(1)"))->trigger();
+  button(*window, 12)->trigger();
+  EXPECT_EQ(platform.trace(), (QStringList{QStringLiteral("help:261:0"), QStringLiteral("help:1:30"),
+                                           QStringLiteral("help:1:30")}));
+  state.settings.set(keys::OptSol, "佐藤");
+  button(*window, 9)->trigger();
+  action(*window, QStringLiteral("mnuHelpAbout"))->trigger();
+  EXPECT_EQ(opener.calls, (QStringList{QStringLiteral("settings:1:1"), QStringLiteral("about:1")}));
+  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("StatusBar1.Panel2"))->text(), QStringLiteral("解答者：佐藤"));
+}
+
+TEST_F(LogWindowTest, DoubleClickClosesOnlyWhenItsSwitchIsOn) {
+  fill({1});
+  {
+    auto window = open();
+    doubleClick(label(*window, 1, 1));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isDesignated(1)) << "the click of a double-click toggles once";
+  }
+  state.settings.set(keys::OptDEnd(kLogSlot), "1");
+  for (QString name : {QStringLiteral("Label2(1)"), QStringLiteral("Toolbar1"), QStringLiteral("LOG.grid")}) {
+    auto window = open();
+    state.settings.set("L_Left", "");
+    doubleClick(window->findChild<QWidget*>(name));
+    EXPECT_FALSE(window->isVisible()) << name.toStdString();
+    EXPECT_FALSE(state.settings.value("L_Left").empty()) << "the position is stored on closing";
+  }
+}
+
+TEST_F(LogWindowTest, EveryWayOfClosingStoresThePosition) {
+  for (int way = 0; way < 3; ++way) {
+    auto window = open();
+    window->move(300, 150);
+    store.write(Section::Position, "L_Left", "");
+    if (way == 0) action(*window, QStringLiteral("mnuFileEnd"))->trigger();
+    if (way == 1) window->close();
+    if (way == 2) QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible()) << way;
+    EXPECT_EQ(store.read(Section::Position, "L_Left"), "4500") << way;
+    EXPECT_EQ(store.read(Section::Position, "L_Top"), "2250") << way;
+  }
+}
+
+TEST_F(LogWindowTest, AStoreThatCannotBeWrittenIsReportedOnceAndTheTableKept) {
+  fill({1, 3});
+  store.setReadOnly(true);
+  auto window = open();
+  ASSERT_EQ(platform.calls.size(), 1);
+  EXPECT_EQ(platform.calls[0].number, static_cast<int>(MessageIcon::Stop));
+  EXPECT_EQ(state.resultsLog.filledCount(), 2);
+  EXPECT_EQ(label(*window, 6, 2)->text(), QStringLiteral("3"));
+  click(*window, 1, 1);
+  platform.messageAnswers = {MessageAnswer::Ok};
+  action(*window, QStringLiteral("mnuEditShiteiDelete"))->trigger();
+  EXPECT_EQ(platform.trace(), (QStringList{QStringLiteral("message:保存確認"), QStringLiteral("message:指定データ削除確認")}));
+  EXPECT_EQ(state.resultsLog.row(1), numbered(3));
+}
+
+TEST_F(LogWindowTest, StoredOddValuesAreShownAsTheyAre) {
+  store.write(Section::Position, keys::LogData(1), std::string(10000, '9') + ",t,10,2,2,4,80,?,");
+  store.write(Section::Position, keys::LogData(2), "\xff\xfe,午前 09:05");
+  loadResultsLog(state, store);
+  auto window = open();
+  EXPECT_EQ(label(*window, 1, 1)->text().size(), 10000);
+  EXPECT_EQ(label(*window, 1, 1)->toolTip().size(), 10000) << "too wide for its cell: shown whole in the tooltip";
+  EXPECT_EQ(label(*window, 8, 1)->text(), QStringLiteral("?"));
+  EXPECT_EQ(label(*window, 2, 2)->text(), QStringLiteral("午前 09:05"));
+  EXPECT_EQ(state.resultsLog.filledCount(), 2);
+  EXPECT_EQ(stored(2), "\xff\xfe,午前 09:05,,,,,,＋,");
+}
+
+TEST_F(LogWindowTest, TheClockKeepsRunningWhileOpen) {
+  auto window = open();
+  platform.clock = {2026, 12, 21, 13, 40};
+  window->refreshClock();
+  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("StatusBar1.Panel3"))->text(), QStringLiteral("2026/12/21"));
+  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("StatusBar1.Panel4"))->text(), QStringLiteral("午後 01:40"));
+  EXPECT_EQ(state.timeText, "午後 01:40");
+}
+
+// Counts the pixels of a picture close to a colour.
+int pixelsNear(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 30)
+        ++count;
+    }
+  return count;
+}
+
+TEST_F(LogWindowTest, DressingForPaperAndBack) {
+  fill({1});
+  auto window = open();
+  QWidget* toolbar = window->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+  QWidget* status = window->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+  const QColor cyan(0, 255, 255), white(255, 255, 255), grey(128, 128, 128);
+
+  window->dressForPrinting(false, false);
+  EXPECT_FALSE(toolbar->isVisible());
+  EXPECT_FALSE(status->isVisible());
+  QImage page = window->printArea()->grab().toImage();
+  EXPECT_EQ(page.pixelColor(5, 5), white) << "where the toolbar was";
+  EXPECT_EQ(page.pixelColor(20, 100), white);
+  EXPECT_EQ(pixelsNear(label(*window, 3, 0)->grab().toImage(), cyan), 0);
+
+  window->dressForPrinting(true, true);
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_GT(pixelsNear(label(*window, 3, 0)->grab().toImage(), cyan), 5);
+  QLabel* date = label(*window, 1, 0);
+  const int border = 2 * (date->width() + date->height()) - 4;
+  EXPECT_GT(pixelsNear(date->grab().toImage(), QColor(0, 0, 0)), border + 20) << "the date header is printed black";
+
+  window->undressAfterPrinting();
+  EXPECT_TRUE(toolbar->isVisible());
+  EXPECT_TRUE(status->isVisible());
+  page = window->printArea()->grab().toImage();
+  EXPECT_EQ(page.pixelColor(20, 100), grey);
+  EXPECT_GT(pixelsNear(label(*window, 3, 0)->grab().toImage(), cyan), 5);
+  EXPECT_GT(pixelsNear(label(*window, 1, 1)->grab().toImage(), white), 5);
+  EXPECT_EQ(pixelsNear(date->grab().toImage(), QColor(0, 0, 0)), border) << "only the border is black on screen";
+}
+
+}  // namespace

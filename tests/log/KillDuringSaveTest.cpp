@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <random>
+
+#include "core/ResultsLog.h"
+#include "core/Settings.h"
+#include "platform/QSettingsBackend.h"
+
+using namespace zorbin;
+
+namespace {
+
+LogRow numberedRow(int n) {
+  LogRow row;
+  row[LogDate] = "2026/12/20";
+  row[LogTime] = "午前 09:05";
+  row[LogToi] = "10";
+  row[LogKou] = "2";
+  row[LogKeta] = "2";
+  row[LogAve] = std::to_string(n);
+  row[LogRate] = "80";
+  row[LogKind] = "－";
+  return row;
+}
+
+// A process keeps saving results; it is killed at random moments, 30 times. After every
+// kill the INI file must parse, keep its other keys, and hold 25 LogData records forming
+// one whole log: 25 consecutive numbers, never fewer than the log held before the kill.
+TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
+  {
+    auto store = QSettingsBackend::atFile(path);
+    ResultsLog log;
+    for (int n = 1; n <= kLogRows; ++n) log.row(n) = numberedRow(n);
+    ASSERT_TRUE(WriteResultsLog(log, *store));
+    ASSERT_TRUE(store->write(Section::Config, keys::OptSol, "山田　花子"));
+  }
+
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> delayMs(5, 250);
+  QElapsedTimer clock;
+  clock.start();
+  long newest = kLogRows;
+  for (int kill = 0; kill < 30; ++kill) {
+    QProcess helper;
+    helper.start(QStringLiteral(KILL_SAVE_HELPER), {path});
+    ASSERT_TRUE(helper.waitForStarted());
+    QThread::msleep(static_cast<unsigned long>(delayMs(random)));
+    helper.kill();
+    ASSERT_TRUE(helper.waitForFinished());
+    ASSERT_EQ(helper.exitStatus(), QProcess::CrashExit) << "the helper stopped on its own: "
+                                                         << helper.readAllStandardError().toStdString();
+
+    QSettings file(path, QSettings::IniFormat);
+    ASSERT_EQ(file.status(), QSettings::NoError) << "kill " << kill;
+    file.beginGroup(QStringLiteral("Position"));
+    EXPECT_EQ(file.childKeys().size(), kLogRows) << "kill " << kill;
+    file.endGroup();
+    auto store = QSettingsBackend::atFile(path);
+    EXPECT_EQ(store->read(Section::Config, keys::OptSol), "山田　花子");
+    const ResultsLog log = LoadResultsLog(*store);
+    ASSERT_EQ(log.filledCount(), kLogRows) << "kill " << kill;
+    const long first = std::stol(log.row(1)[LogAve]);
+    for (int n = 1; n <= kLogRows; ++n) ASSERT_EQ(log.row(n), numberedRow(static_cast<int>(first + n - 1))) << "kill " << kill;
+    ASSERT_GE(first + kLogRows - 1, newest) << "a saved log went back after kill " << kill;
+    newest = first + kLogRows - 1;
+  }
+  EXPECT_GT(newest, kLogRows + 30) << "the helper saved while it ran";
+  EXPECT_LT(clock.elapsed(), 20000);
+}
+
+}  // namespace

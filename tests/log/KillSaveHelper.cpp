@@ -1,0 +1,35 @@
+// Saves results into the results log of an INI store, one after another, until it is killed.
+// Each new row carries the next number in its average column, so a reader can tell a whole
+// log (25 consecutive numbers) from a torn one. Usage: kill_save_helper <file.ini>
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "core/ResultsLog.h"
+#include "platform/QSettingsBackend.h"
+
+using namespace zorbin;
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: kill_save_helper <file.ini>\n");
+    return 2;
+  }
+  auto store = QSettingsBackend::atFile(QString::fromLocal8Bit(argv[1]));
+  ResultsLog log = LoadResultsLog(*store);
+  const int filled = log.filledCount();
+  long next = filled == 0 ? 1 : std::stol(log.row(filled)[LogAve]) + 1;
+  for (;;) {
+    LogRow row;
+    row[LogDate] = "2026/12/20";
+    row[LogTime] = "午前 09:05";
+    row[LogToi] = "10";
+    row[LogKou] = "2";
+    row[LogKeta] = "2";
+    row[LogAve] = std::to_string(next++);
+    row[LogRate] = "80";
+    row[LogKind] = "－";
+    log.add(row);
+    if (!WriteResultsLog(log, *store)) return 1;
+  }
+}
