@@ -82,7 +82,9 @@ void AnswerListWindow::reveal(int problemNumber) {
   if (problemNumber < 1 || problemNumber > problems()) return;
   const QString answer = QString::number(sheet_.answer[static_cast<size_t>(problemNumber - 1)]);
   if (problemNumber <= lastRow_ + 1) {
-    answers_[static_cast<size_t>(problemNumber - 1)]->setText(answer);
+    // Once the second page shows, the first page's answers are read from the sheet when
+    // the learner turns back.
+    if (!secondPageShown_) answers_[static_cast<size_t>(problemNumber - 1)]->setText(answer);
     return;
   }
   if (!secondPageShown_) {
@@ -104,6 +106,7 @@ void AnswerListWindow::sheetFinished() {
 }
 
 void AnswerListWindow::showPage(int value) {
+  secondPageShown_ = value != 0;
   for (int i = 0; i <= lastRow_; ++i) numbers_[static_cast<size_t>(i)]->clear();
   if (value != 0) {
     showNumbers(lastRow_ + 2, problems());

@@ -167,6 +167,17 @@ TEST_F(AnswerList, NumbersOutsideTheSheetChangeNothing) {
   EXPECT_EQ(sheet.listNextLine, 0);
 }
 
+TEST_F(AnswerList, TheEndOfTheSheetBeforeTheLastRevealKeepsEveryAnswer) {
+  open(DrillWindowType::Add, 75);
+  for (int n = 1; n < 75; ++n) list->reveal(n);
+  list->sheetFinished();
+  list->reveal(75);
+  expectPage(60, 75, "second page");
+  list->reveal(12);
+  list->pageScrollBar()->setValue(0);
+  expectPage(0, 75, "first page");
+}
+
 TEST_F(AnswerList, OpensAtItsStoredPlaceAboveTheOtherWindows) {
   open(DrillWindowType::Division, 10);
   EXPECT_EQ(list->windowTitle(), "           【 正 答 一 覧 】");
