@@ -1,0 +1,617 @@
+#include "SettingsDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+#include <algorithm>
+#include <memory>
+
+#include "TabControl.h"
+#include "UpDown.h"
+#include "common/Fonts.h"
+#include "core/AppState.h"
+#include "core/NumericText.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+
+namespace zorbin {
+namespace {
+
+constexpr double kClientWidth = 8640;
+constexpr double kClientHeight = 5625;
+constexpr double kTabStrip = 375;
+constexpr double kRowHeight = 330;  // check boxes, option buttons, picture buttons
+constexpr double kPictureWidth = 420;
+constexpr double kDisplayHeight = 375;
+constexpr double kSpinnerWidth = 255;
+constexpr int kHelpTopics[3] = {8, 9, 17};
+const std::string kStandardEditor = "NOTEPAD.EXE";
+
+const QColor kDialogGrey(0x80, 0x80, 0x80);
+const QColor kDisplayBack(0x40, 0x40, 0x40);
+const QColor kDisplayText(0xFF, 0xFF, 0x80);  // &H0080FFFF&
+
+const char* const kWindowFilterWave = "ﾌｧｲﾙ形式(*.WAV)|*.WAV|全てのﾌｧｲﾙ(*.*)|*.*";
+const char* const kWindowFilterExe = "実行形式(*.EXE)|*.EXE|全てのﾌｧｲﾙ(*.*)|*.*";
+
+// A caption as its tooltip: without the access key, between single blanks.
+QString tipFor(QString caption) {
+  caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+  caption.remove(QLatin1Char('&'));
+  return QLatin1Char(' ') + caption.trimmed() + QLatin1Char(' ');
+}
+
+// "説明(*.WAV)|*.WAV|..." as a Qt filter: "説明 (*.WAV *.wav);;...". Patterns match either
+// case, and "*.*" becomes "*" so that files without an extension are offered too.
+QString qtFilter(const QString& windowsFilter) {
+  const QStringList parts = windowsFilter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    description.remove(QRegularExpression(QStringLiteral("\\(.*\\)$")));
+    QStringList patterns;
+    for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'))) {
+      if (pattern == QStringLiteral("*.*")) {
+        patterns << QStringLiteral("*");
+        continue;
+      }
+      patterns << pattern;
+      if (pattern.toLower() != pattern) patterns << pattern.toLower();
+    }
+    filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+// A program is chosen for その他 when there is one other than the standard editor's bare name.
+bool otherProgramChosen(const std::string& program) {
+  return !program.empty() &&
+         QString::fromStdString(program).compare(QString::fromStdString(kStandardEditor), Qt::CaseInsensitive) != 0;
+}
+
+void setColours(QWidget* widget, QPalette::ColorRole back, QPalette::ColorRole text) {
+  QPalette palette = widget->palette();
+  palette.setColor(back, kDisplayBack);
+  palette.setColor(text, kDisplayText);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(AppState& state, Platform& platform, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      state_(state),
+      platform_(platform) {
+  setObjectName(QStringLiteral("SETTEI"));
+  setWindowTitle(QStringLiteral("各種設定"));
+  const Twips t = Twips::forWidget(parent);
+  setFixedSize(t.size(kClientWidth, kClientHeight));
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, kDialogGrey);
+  setPalette(grey);
+  setAutoFillBackground(true);
+
+  tabs_ = new TabControl({QStringLiteral("環境設定"), QStringLiteral("初期設定"), QStringLiteral("採点設定")},
+                         kTabStrip, this);
+  tabs_->setObjectName(QStringLiteral("SSTab1"));
+  tabs_->setToolTip(QStringLiteral(" 各種設定 "));
+  tabs_->setPalette(QGuiApplication::palette());
+  tabs_->setFont(zorbin::font(Face::UiGothic, 9));
+  tabs_->setGeometry(t.rect(120, 120, 8400, 4965));
+
+  buildKankyo();
+  buildShoki();
+  buildSaiten();
+  buildButtons();
+  bindControls();
+  load();
+
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, &SettingsDialog::showHelpForCurrentTab);
+}
+
+// ---------------------------------------------------------------------------------------
+// Building the controls
+
+QCheckBox* SettingsDialog::checkBox(const QString& name, const QString& caption, QWidget* parent, double x, double y) {
+  const Twips t = Twips::forWidget(this);
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  box->setFont(zorbin::font(Face::GothicP, 11.25));
+  box->setToolTip(tipFor(caption));
+  box->setGeometry(
+      QRect(t.point(x, y), QSize(box->sizeHint().width(), std::max(t.px(kRowHeight), box->sizeHint().height()))));
+  return box;
+}
+
+QRadioButton* SettingsDialog::optionButton(const QString& name, const QString& caption, QWidget* parent, double x,
+                                           double y) {
+  const Twips t = Twips::forWidget(this);
+  auto* option = new QRadioButton(caption, parent);
+  option->setObjectName(name);
+  option->setFont(zorbin::font(Face::GothicP, 11.25));
+  option->setToolTip(tipFor(caption));
+  option->setGeometry(
+      QRect(t.point(x, y), QSize(option->sizeHint().width(), std::max(t.px(kRowHeight), option->sizeHint().height()))));
+  return option;
+}
+
+QGroupBox* SettingsDialog::frame(const QString& name, const QString& caption, int page, double x, double y, double w,
+                                 double h) {
+  auto* box = new QGroupBox(caption, tabs_->page(page));
+  box->setObjectName(name);
+  box->setFont(zorbin::font(Face::GothicP, 9.75));
+  if (!caption.isEmpty()) box->setToolTip(tipFor(caption));
+  box->setGeometry(Twips::forWidget(this).rect(x, y, w, h));
+  return box;
+}
+
+QToolButton* SettingsDialog::pictureButton(const QString& name, const QString& tooltip, bool play, QWidget* parent,
+                                           double x, double y) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setIcon(style()->standardIcon(play ? QStyle::SP_MediaPlay : QStyle::SP_DirOpenIcon));
+  button->setToolTip(tooltip);
+  button->setAccessibleName(tooltip.trimmed());
+  button->setGeometry(Twips::forWidget(this).rect(x, y, kPictureWidth, kRowHeight));
+  return button;
+}
+
+QLabel* SettingsDialog::valueDisplay(const QString& name, const QString& tooltip, QWidget* parent, double x, double y,
+                                     double w) {
+  auto* display = new QLabel(parent);
+  display->setObjectName(name);
+  display->setFont(zorbin::font(Face::Gothic, 12, true));
+  display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  display->setAlignment(Qt::AlignCenter);
+  display->setAutoFillBackground(true);
+  setColours(display, QPalette::Window, QPalette::WindowText);
+  display->setToolTip(tooltip);
+  display->setAccessibleName(tooltip.trimmed());
+  display->setGeometry(Twips::forWidget(this).rect(x, y, w, kDisplayHeight));
+  return display;
+}
+
+UpDown* SettingsDialog::spinner(const QString& name, const QString& tooltip, int minimum, int maximum, QWidget* parent,
+                                double x, double y) {
+  auto* spin = new UpDown(minimum, maximum, parent);
+  spin->setObjectName(name);
+  spin->setToolTip(tooltip);
+  spin->setAccessibleName(tooltip.trimmed());
+  spin->setGeometry(Twips::forWidget(this).rect(x, y, kSpinnerWidth, kDisplayHeight));
+  return spin;
+}
+
+void SettingsDialog::buildKankyo() {
+  QWidget* page = tabs_->page(Kankyo);
+  check1_[0] = checkBox(QStringLiteral("Check1(0)"), QStringLiteral(" ロゴの表示(&L)"), page, 540, 480);
+  check1_[1] = checkBox(QStringLiteral("Check1(1)"), QStringLiteral("最後のアクティブタブ(&A)"), page, 540, 840);
+  check1_[18] = checkBox(QStringLiteral("Check1(18)"), QStringLiteral("正答一覧の表示(&S)"), page, 3330, 480);
+
+  QGroupBox* doubleClick =
+      frame(QStringLiteral("Frame1(0)"), QStringLiteral(" ﾀﾞﾌﾞﾙｸﾘｯｸで終了 "), Kankyo, 270, 1290, 1830, 3405);
+  doubleClick->setToolTip(QStringLiteral(" ダブルクリックで終了 "));
+  QGroupBox* centring =
+      frame(QStringLiteral("Frame1(1)"), QStringLiteral(" 画面のｾﾝﾀﾘﾝｸﾞ "), Kankyo, 2070, 1290, 1830, 3405);
+  centring->setToolTip(QStringLiteral(" 画面のセンタリング "));
+  for (int k = 0; k < kWindowSlotCount; ++k) {
+    const QString caption = QString::fromUtf8(windowSlot(k).caption.data(), windowSlot(k).caption.size());
+    check1_[k + 2] = checkBox(QStringLiteral("Check1(%1)").arg(k + 2), caption, doubleClick, 240, 330 + 360 * k);
+    check1_[k + 10] = checkBox(QStringLiteral("Check1(%1)").arg(k + 10), caption, centring, 240, 330 + 360 * k);
+  }
+
+  QGroupBox* feedback =
+      frame(QStringLiteral("Frame1(4)"), QStringLiteral(" 添削時のプロパティ "), Kankyo, 4110, 1290, 2070, 1545);
+  option1_ = new QButtonGroup(this);
+  const QString feedbackCaptions[3] = {QStringLiteral("ﾒｯｾｰｼﾞﾎﾞｯｸｽ"), QStringLiteral("音声"), QStringLiteral("なし")};
+  for (int i = 0; i < 3; ++i) {
+    option1_->addButton(
+        optionButton(QStringLiteral("Option1(%1)").arg(i), feedbackCaptions[i], feedback, 240, 330 + 360 * i), i);
+  }
+
+  QGroupBox* sounds = frame(QStringLiteral("Frame1(2)"), QString(), Kankyo, 6150, 1290, 1965, 1545);
+  const QString soundCaptions[2] = {QStringLiteral("正"), QStringLiteral("誤")};
+  for (int i = 0; i < 2; ++i) {
+    check2_[i] = checkBox(QStringLiteral("Check2(%1)").arg(i), soundCaptions[i], sounds, 240, 330 + 360 * i);
+    command2_[i] = pictureButton(QStringLiteral("Command2(%1)").arg(i), tipFor(soundCaptions[i]), false, sounds, 850,
+                                 320 + 360 * i);
+    QToolButton* play = pictureButton(QStringLiteral("Command6(%1)").arg(i),
+                                      QLatin1Char(' ') + soundCaptions[i] + QStringLiteral(" （再生） "), true, sounds,
+                                      1330, 320 + 360 * i);
+    connect(command2_[i], &QToolButton::clicked, this, [this, i] { chooseAnswerSound(i); });
+    connect(play, &QToolButton::clicked, this, [this, i] { playSound(wave_[i]); });
+  }
+
+  QGroupBox* editor =
+      frame(QStringLiteral("Frame1(3)"), QStringLiteral(" 編集ソフト "), Kankyo, 4110, 3000, 2070, 1185);
+  option2_ = new QButtonGroup(this);
+  QRadioButton* standard =
+      optionButton(QStringLiteral("Option2(0)"), QStringLiteral("標準（メモ帳）"), editor, 150, 330);
+  QRadioButton* other = optionButton(QStringLiteral("Option2(1)"), QStringLiteral("その他"), editor, 150, 690);
+  option2_->addButton(standard, 0);
+  option2_->addButton(other, 1);
+  const Twips t = Twips::forWidget(this);
+  command3_ = pictureButton(QStringLiteral("Command3"), QStringLiteral(" その他 "), false, editor, 0, 680);
+  command3_->move(other->geometry().right() + t.px(120), command3_->y());
+  connect(command3_, &QToolButton::clicked, this, &SettingsDialog::chooseEditor);
+
+  connect(option1_, &QButtonGroup::idToggled, this, &SettingsDialog::updateSoundChoosers);
+  connect(option2_, &QButtonGroup::idToggled, this, [this] { command3_->setEnabled(option2_->checkedId() == 1); });
+  connect(option2_, &QButtonGroup::idClicked, this, &SettingsDialog::editorOptionSelected);
+}
+
+void SettingsDialog::buildShoki() {
+  QGroupBox* learner = frame(QStringLiteral("Frame1(5)"), QStringLiteral(" 解答者 "), Shoki, 270, 600, 3355, 1030);
+  text1_ = new QLineEdit(learner);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setFont(zorbin::font(Face::Gothic, 12, true));
+  setColours(text1_, QPalette::Base, QPalette::Text);
+  text1_->setToolTip(QStringLiteral(" 解答者 "));
+  text1_->setAccessibleName(QStringLiteral("解答者"));
+  text1_->setGeometry(Twips::forWidget(this).rect(285, 420, 2785, 330));
+
+  QGroupBox* common = frame(QStringLiteral("Frame1(6)"), QStringLiteral(" 共通 "), Shoki, 270, 1785, 3355, 2795);
+  check3_[0] = checkBox(QStringLiteral("Check3(0)"), QStringLiteral("解答時間の計測"), common, 240, 330);
+  check3_[1] = checkBox(QStringLiteral("Check3(1)"), QStringLiteral("未解答を許す"), common, 240, 690);
+  check3_[2] = checkBox(QStringLiteral("Check3(2)"), QStringLiteral("設定桁数以下の問題を許す"), common, 240, 2250);
+
+  struct CountFrame {
+    QString frameName;
+    QString caption;
+    QWidget* parent;
+    double x, y, width, height;
+    int minimum, maximum;
+  };
+  const Twips t = Twips::forWidget(this);
+  const CountFrame counts[3] = {
+      {QStringLiteral("Frame1(10)"), QStringLiteral(" 桁数 "), common, 240, 1050, 1380, 1080, 1, 3},
+      {QStringLiteral("Frame1(11)"), QStringLiteral(" 問題数 "), common, 1740, 1050, 1380, 1080, 10, 100},
+      {QStringLiteral("Frame1(7)"), QStringLiteral(" 足し算（項数） "), tabs_->page(Shoki), 3840, 600, 2040, 1030, 2,
+       8},
+  };
+  constexpr double displayWidth = 660;
+  for (int i = 0; i < 3; ++i) {
+    const CountFrame& c = counts[i];
+    auto* box = new QGroupBox(c.caption, c.parent);
+    box->setObjectName(c.frameName);
+    box->setFont(zorbin::font(Face::GothicP, 9.75));
+    box->setToolTip(c.caption);
+    box->setGeometry(t.rect(c.x, c.y, c.width, c.height));
+    const double left = (c.width - displayWidth - kSpinnerWidth) / 2;
+    const double top = (c.height - kDisplayHeight) / 2 + 90;
+    label1_[i] = valueDisplay(QStringLiteral("Label1(%1)").arg(i), c.caption, box, left, top, displayWidth);
+    upDown1_[i] =
+        spinner(QStringLiteral("UpDown1(%1)").arg(i), c.caption, c.minimum, c.maximum, box, left + displayWidth, top);
+    connect(upDown1_[i], &UpDown::valueChanged, label1_[i],
+            [label = label1_[i]](int value) { label->setText(QString::number(value)); });
+  }
+
+  QGroupBox* subtraction =
+      frame(QStringLiteral("Frame1(8)"), QStringLiteral(" 引き算 "), Shoki, 3840, 1785, 2805, 1030);
+  check4_ = checkBox(QStringLiteral("Check4"), QStringLiteral("マイナスの問題を許す"), subtraction, 150, 420);
+  QGroupBox* table = frame(QStringLiteral("Frame1(9)"), QStringLiteral(" 九九 "), Shoki, 6095, 600, 2040, 1030);
+  check5_ = checkBox(QStringLiteral("Check5"), QStringLiteral("順番に出題"), table, 240, 420);
+
+  QGroupBox* transfer =
+      frame(QStringLiteral("Frame1(12)"), QStringLiteral(" ソフトへの転送 "), Shoki, 3840, 3000, 2040, 1555);
+  option3_ = new QButtonGroup(this);
+  const QString transferCaptions[3] = {QStringLiteral("全ての成績"), QStringLiteral("指定成績のみ"),
+                                       QStringLiteral("転送しない")};
+  for (int i = 0; i < 3; ++i) {
+    option3_->addButton(optionButton(QStringLiteral("Option3(%1)").arg(i), transferCaptions[i], transfer, 4050 - 3840,
+                                     3330 - 3000 + 360 * i),
+                        i);
+  }
+}
+
+void SettingsDialog::buildSaiten() {
+  QGroupBox* bands = frame(QStringLiteral("Frame1(13)"), QStringLiteral(" 採点基準 "), Saiten, 1750, 1320, 4890, 2460);
+  const Twips t = Twips::forWidget(this);
+  const QString rows[4] = {QStringLiteral("満点！"), QStringLiteral("良く出来ました"), QStringLiteral("その調子"),
+                           QStringLiteral("もっと頑張ろう")};
+  constexpr double firstRow = 300, rowPitch = 525;
+  for (int r = 0; r < 4; ++r) {
+    const double top = firstRow + rowPitch * r;
+    const double middle = top + (rowPitch - kDisplayHeight) / 2;
+    if (r > 0) {
+      auto* line = new QFrame(bands);
+      line->setObjectName(QStringLiteral("Line1(%1)").arg(r - 1));
+      line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+      line->setGeometry(t.px(120), t.px(top) - 1, t.px(4890 - 240), 2);
+    }
+    auto* caption = new QLabel(rows[r], bands);
+    caption->setObjectName(QStringLiteral("Label6(%1)").arg(r));
+    caption->setFont(zorbin::font(Face::GothicP, 11.25));
+    caption->setToolTip(tipFor(rows[r]));
+    caption->setGeometry(t.rect(180, middle, 1650, kDisplayHeight));
+
+    // The row labels between blanks; the first as it has always been written, without the last.
+    const QString chooseTip = r == 0 ? QStringLiteral(" 満点！") : tipFor(rows[r]);
+    QToolButton* choose = pictureButton(QStringLiteral("Command4(%1)").arg(r), chooseTip, false, bands, 1860,
+                                        middle + (kDisplayHeight - kRowHeight) / 2);
+    QToolButton* play =
+        pictureButton(QStringLiteral("Command5(%1)").arg(r), QLatin1Char(' ') + rows[r] + QStringLiteral("（再生） "),
+                      true, bands, 2310, middle + (kDisplayHeight - kRowHeight) / 2);
+    connect(choose, &QToolButton::clicked, this, [this, r] { chooseGradeSound(r); });
+    connect(play, &QToolButton::clicked, this, [this, r] { playSound(wave2_[r]); });
+    if (r == 0) continue;
+
+    const int lower = 2 * (r - 1), upper = lower + 1;
+    const QString tip = tipFor(rows[r]);
+    label2_[lower] = valueDisplay(QStringLiteral("Label2(%1)").arg(lower), tip, bands, 2850, middle, 540);
+    upDown2_[lower] = spinner(QStringLiteral("UpDown2(%1)").arg(lower), tip, 0, 99, bands, 3390, middle);
+    auto* to = new QLabel(QStringLiteral("～"), bands);
+    to->setObjectName(QStringLiteral("Label6(%1)").arg(r + 4));
+    to->setFont(zorbin::font(Face::GothicP, 11.25));
+    to->setAlignment(Qt::AlignCenter);
+    to->setToolTip(tipFor(to->text()));
+    to->setGeometry(t.rect(3660, middle, 300, kDisplayHeight));
+    label2_[upper] = valueDisplay(QStringLiteral("Label2(%1)").arg(upper), tip, bands, 3960, middle, 540);
+    upDown2_[upper] = spinner(QStringLiteral("UpDown2(%1)").arg(upper), tip, 0, 99, bands, 4500, middle);
+    connect(upDown2_[lower], &UpDown::valueChanged, this, [this, lower](int v) { lowerBoundChanged(lower, v); });
+    connect(upDown2_[upper], &UpDown::valueChanged, this, [this, upper](int v) { upperBoundChanged(upper, v); });
+  }
+}
+
+void SettingsDialog::buildButtons() {
+  const Twips t = Twips::forWidget(this);
+  struct ButtonSpec {
+    QString caption;
+    QString tooltip;
+    double x;
+  };
+  const ButtonSpec specs[4] = {{QStringLiteral("OK"), QStringLiteral(" OK "), 1575},
+                               {QStringLiteral("キャンセル"), QStringLiteral(" キャンセル "), 2970},
+                               {QStringLiteral("適用(&A)"), QStringLiteral(" 適用 "), 4365},
+                               {QStringLiteral("ヘルプ"), QStringLiteral(" ヘルプ "), 5765}};
+  QPushButton* buttons[4];
+  for (int i = 0; i < 4; ++i) {
+    buttons[i] = new QPushButton(specs[i].caption, this);
+    buttons[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+    buttons[i]->setFont(zorbin::font(Face::UiGothic, 9));
+    buttons[i]->setToolTip(specs[i].tooltip);
+    buttons[i]->setAutoDefault(false);
+    buttons[i]->setGeometry(t.rect(specs[i].x, 5205, 1300, 300));
+  }
+  buttons[0]->setDefault(true);
+  connect(buttons[0], &QPushButton::clicked, this, &SettingsDialog::saveAllAndClose);
+  connect(buttons[1], &QPushButton::clicked, this, &SettingsDialog::reject);
+  connect(buttons[2], &QPushButton::clicked, this, &SettingsDialog::applyCurrentTab);
+  connect(buttons[3], &QPushButton::clicked, this, &SettingsDialog::showHelpForCurrentTab);
+}
+
+// ---------------------------------------------------------------------------------------
+// Which control shows which key, and how
+
+SettingsDialog::Mapping SettingsDialog::tickedWhenOne(QCheckBox* box) {
+  return {[box](const std::string& text) { box->setChecked(text == "1"); },
+          [box] { return std::string(box->isChecked() ? "1" : "0"); }};
+}
+
+SettingsDialog::Mapping SettingsDialog::tickedByNumber(QCheckBox* box) {
+  return {[box](const std::string& text) { box->setChecked(clampedInt(text, 0, 1) == 1); },
+          [box] { return std::string(box->isChecked() ? "1" : "0"); }};
+}
+
+SettingsDialog::Mapping SettingsDialog::selectedOption(QButtonGroup* group) {
+  return {[group](const std::string& text) {
+            group->button(clampedInt(text, 0, static_cast<int>(group->buttons().size()) - 1))->setChecked(true);
+          },
+          [group] { return std::to_string(group->checkedId()); }};
+}
+
+SettingsDialog::Mapping SettingsDialog::shownCount(QLabel* display, UpDown* spinner) {
+  return {[display, spinner](const std::string& text) {
+            const int value = clampedInt(text, spinner->minimum(), spinner->maximum());
+            const QSignalBlocker quiet(spinner);
+            spinner->setValue(value);
+            display->setText(QString::number(value));
+          },
+          [display] { return display->text().toStdString(); }};
+}
+
+SettingsDialog::Mapping SettingsDialog::editedText(QLineEdit* edit) {
+  // The stored text is given back unchanged while the box still shows it, whatever bytes it
+  // holds; a name longer than the box's usual limit is shown whole.
+  auto loaded = std::make_shared<std::string>();
+  return {[edit, loaded](const std::string& text) {
+            *loaded = text;
+            const QString shown = QString::fromStdString(text);
+            edit->setMaxLength(std::max(edit->maxLength(), static_cast<int>(shown.size())));
+            edit->setText(shown);
+          },
+          [edit, loaded] {
+            return edit->text() == QString::fromStdString(*loaded) ? *loaded : edit->text().toStdString();
+          }};
+}
+
+SettingsDialog::Mapping SettingsDialog::heldText(std::string& held) {
+  return {[&held](const std::string& text) { held = text; }, [&held] { return held; }};
+}
+
+void SettingsDialog::bindControls() {
+  bindings_ = {
+      {Kankyo, std::string(keys::OptLogo), tickedWhenOne(check1_[0])},
+      {Kankyo, std::string(keys::OptSeiDisp), tickedWhenOne(check1_[18])},
+      {Kankyo, std::string(keys::OptLAct), tickedWhenOne(check1_[1])},
+  };
+  for (int n = 0; n < kWindowSlotCount; ++n) {
+    bindings_.push_back({Kankyo, keys::OptDEnd(n), tickedWhenOne(check1_[n + 2])});
+    bindings_.push_back({Kankyo, keys::OptCenter(n), tickedWhenOne(check1_[n + 10])});
+  }
+  bindings_.push_back({Kankyo, std::string(keys::OptMsg0), selectedOption(option1_)});
+  bindings_.push_back({Kankyo, std::string(keys::OptMsg1), tickedByNumber(check2_[0])});
+  bindings_.push_back({Kankyo, std::string(keys::OptMsg2), tickedByNumber(check2_[1])});
+  for (int n = 0; n < 2; ++n) bindings_.push_back({Kankyo, keys::OptWave(n), heldText(wave_[n])});
+
+  bindings_.push_back({Shoki, std::string(keys::OptSol), editedText(text1_)});
+  bindings_.push_back({Shoki, std::string(keys::OptLim), tickedByNumber(check3_[0])});
+  bindings_.push_back({Shoki, std::string(keys::OptPer), tickedByNumber(check3_[1])});
+  bindings_.push_back({Shoki, std::string(keys::OptKeta2), tickedByNumber(check3_[2])});
+  bindings_.push_back({Shoki, std::string(keys::OptKeta), shownCount(label1_[0], upDown1_[0])});
+  bindings_.push_back({Shoki, std::string(keys::OptToi), shownCount(label1_[1], upDown1_[1])});
+  bindings_.push_back({Shoki, std::string(keys::OptKou), shownCount(label1_[2], upDown1_[2])});
+  bindings_.push_back({Shoki, std::string(keys::OptMin), tickedByNumber(check4_)});
+  bindings_.push_back({Shoki, std::string(keys::OptQmod), tickedByNumber(check5_)});
+  bindings_.push_back({Shoki, std::string(keys::OptSend), selectedOption(option3_)});
+
+  for (int i = 0; i < 6; ++i) bindings_.push_back({Saiten, keys::OptSaiten(i), shownCount(label2_[i], upDown2_[i])});
+  for (int n = 0; n < 4; ++n) bindings_.push_back({Saiten, keys::OptWave2(n), heldText(wave2_[n])});
+}
+
+// ---------------------------------------------------------------------------------------
+// Loading and saving
+
+void SettingsDialog::load() {
+  const Settings& settings = state_.settings;
+  for (const Binding& binding : bindings_) binding.mapping.load(settings.value(binding.key));
+  setCurrentTab(clampedInt(settings.value(keys::OptLATab), 0, tabs_->count() - 1));
+
+  const int editor = clampedInt(settings.value(keys::OptEdit), 0, 1);
+  option2_->button(editor)->setChecked(true);
+  optEdit3_ = settings.value(keys::OptEdit2);
+  fileR_ = editor == 1 ? optEdit3_ : std::string();
+  updateSoundChoosers();
+  command3_->setEnabled(editor == 1);
+}
+
+void SettingsDialog::saveBindings(Tab tab) {
+  for (const Binding& binding : bindings_) {
+    if (binding.tab == tab) state_.settings.store(*state_.store, binding.key, binding.mapping.save());
+  }
+}
+
+void SettingsDialog::saveKankyo() {
+  saveBindings(Kankyo);
+  if (state_.settings.isOn(keys::OptLAct)) {
+    state_.settings.store(*state_.store, keys::OptLATab, std::to_string(currentTab()));
+  }
+  if (option2_->checkedId() == 1 && !otherProgramChosen(optEdit3_)) {
+    option2_->button(0)->setChecked(true);
+    editorOptionSelected(0);
+  }
+  state_.settings.store(*state_.store, keys::OptEdit, std::to_string(option2_->checkedId()));
+  state_.settings.store(*state_.store, keys::OptEdit2, optEdit3_);
+}
+
+void SettingsDialog::saveShoki() { saveBindings(Shoki); }
+
+void SettingsDialog::saveSaiten() { saveBindings(Saiten); }
+
+// ---------------------------------------------------------------------------------------
+// The learner's actions
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize outer = frameGeometry().size();
+  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+int SettingsDialog::execModal() {
+  if (isVisible()) hide();
+  return exec();
+}
+
+void SettingsDialog::saveAllAndClose() {
+  saveKankyo();
+  saveShoki();
+  saveSaiten();
+  emit saved();
+  accept();
+}
+
+void SettingsDialog::applyCurrentTab() {
+  switch (currentTab()) {
+    case Kankyo:
+      saveKankyo();
+      break;
+    case Shoki:
+      saveShoki();
+      break;
+    default:
+      saveSaiten();
+      break;
+  }
+  emit saved();
+}
+
+void SettingsDialog::showHelpForCurrentTab() {
+  platform_.showHelp(this, HelpCommand::Context, static_cast<quint32>(kHelpTopics[currentTab()]));
+}
+
+int SettingsDialog::currentTab() const { return tabs_->currentIndex(); }
+
+void SettingsDialog::setCurrentTab(int tab) { tabs_->setCurrentIndex(tab); }
+
+void SettingsDialog::updateSoundChoosers() {
+  for (QToolButton* chooser : command2_) chooser->setEnabled(option1_->checkedId() == 1);
+}
+
+void SettingsDialog::editorOptionSelected(int index) {
+  if (index == 0) {
+    optEdit3_ = kStandardEditor;
+  } else if (!fileR_.empty()) {
+    optEdit3_ = fileR_;
+  }
+}
+
+QString SettingsDialog::chooseSoundFile(const std::string& current) {
+  return platform_.chooseFileToOpen(
+      this, FileOpenRequest{QStringLiteral("音声ﾌｧｲﾙの選択"), qtFilter(QString::fromUtf8(kWindowFilterWave)),
+                            QString::fromStdString(state_.programDir), QString::fromStdString(current)});
+}
+
+void SettingsDialog::chooseAnswerSound(int n) {
+  const QString chosen = chooseSoundFile(wave_[n]);
+  if (!chosen.isEmpty()) wave_[n] = chosen.toStdString();
+}
+
+void SettingsDialog::chooseGradeSound(int n) {
+  const QString chosen = chooseSoundFile(wave2_[n]);
+  if (!chosen.isEmpty()) wave2_[n] = chosen.toStdString();
+}
+
+void SettingsDialog::chooseEditor() {
+  const QString chosen = platform_.chooseFileToOpen(
+      this, FileOpenRequest{QStringLiteral("編集ｿﾌﾄの選択"), qtFilter(QString::fromUtf8(kWindowFilterExe)),
+                            QString::fromStdString(state_.programDir), QString()});
+  if (chosen.isEmpty()) return;
+  fileR_ = chosen.toStdString();
+  optEdit3_ = fileR_;
+}
+
+void SettingsDialog::playSound(const std::string& name) { platform_.playWave(loadWave(state_.wavePath(name))); }
+
+// A lower bound may not be raised to its upper bound or past it; lowering it, and moving an
+// upper bound either way, is always shown.
+void SettingsDialog::lowerBoundChanged(int row, int value) {
+  const int shown = label2_[row]->text().toInt();
+  if (value > shown && value >= upDown2_[row + 1]->value()) {
+    const QSignalBlocker quiet(upDown2_[row]);
+    upDown2_[row]->setValue(shown);
+    return;
+  }
+  label2_[row]->setText(QString::number(value));
+}
+
+void SettingsDialog::upperBoundChanged(int row, int value) { label2_[row]->setText(QString::number(value)); }
+
+}  // namespace zorbin

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace zorbin {
+
+struct AppState;
+class Platform;
+class TabControl;
+class UpDown;
+
+// SETTEI, "各種設定": three tabs that edit the settings. It loads its controls from the
+// in-memory copies when it is built; OK saves all three tabs, 適用 the tab in front, キャンセル
+// and the close box nothing. Saving writes the copy and the store together. Sound files and
+// the editor program chosen here stay in the dialog until their tab is saved.
+//
+// The main window shows it beside the other windows (show()); the results log runs it
+// modally (execModal()).
+class SettingsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  enum Tab { Kankyo = 0, Shoki = 1, Saiten = 2 };
+
+  SettingsDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+
+  // Runs the dialog modally and returns when it closes. When it is already open beside the
+  // main window it turns modal where it stands, keeping what the learner has entered, so a
+  // window that asks for it modally never blocks the learner behind it.
+  int execModal();
+
+  // The learner's actions, as the buttons and F1 run them.
+  void saveAllAndClose();        // OK
+  void applyCurrentTab();        // 適用(&A)
+  void showHelpForCurrentTab();  // ヘルプ, F1
+
+  void saveKankyo();
+  void saveShoki();
+  void saveSaiten();
+
+  int currentTab() const;
+  void setCurrentTab(int tab);
+
+ signals:
+  // A tab was saved: copies and store hold its values.
+  void saved();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // How a control shows a key's text and gives back the text to save.
+  struct Mapping {
+    std::function<void(const std::string&)> load;
+    std::function<std::string()> save;
+  };
+  struct Binding {
+    Tab tab;
+    std::string key;
+    Mapping mapping;
+  };
+  static Mapping tickedWhenOne(QCheckBox* box);
+  static Mapping tickedByNumber(QCheckBox* box);
+  static Mapping selectedOption(QButtonGroup* group);
+  static Mapping shownCount(QLabel* display, UpDown* spinner);
+  static Mapping editedText(QLineEdit* edit);
+  static Mapping heldText(std::string& text);
+
+  void buildKankyo();
+  void buildShoki();
+  void buildSaiten();
+  void buildButtons();
+  void bindControls();
+  void load();
+  void saveBindings(Tab tab);
+
+  void updateSoundChoosers();
+  void editorOptionSelected(int index);
+  void chooseAnswerSound(int n);
+  void chooseGradeSound(int n);
+  void chooseEditor();
+  void playSound(const std::string& name);
+  void lowerBoundChanged(int row, int value);
+  void upperBoundChanged(int row, int value);
+
+  QString chooseSoundFile(const std::string& current);
+  QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent, double x, double y);
+  QRadioButton* optionButton(const QString& name, const QString& caption, QWidget* parent, double x, double y);
+  QGroupBox* frame(const QString& name, const QString& caption, int page, double x, double y, double w, double h);
+  QToolButton* pictureButton(const QString& name, const QString& tooltip, bool play, QWidget* parent, double x,
+                             double y);
+  QLabel* valueDisplay(const QString& name, const QString& tooltip, QWidget* parent, double x, double y, double w);
+  UpDown* spinner(const QString& name, const QString& tooltip, int minimum, int maximum, QWidget* parent, double x,
+                  double y);
+
+  AppState& state_;
+  Platform& platform_;
+  TabControl* tabs_ = nullptr;
+  std::vector<Binding> bindings_;
+
+  std::array<QCheckBox*, 19> check1_{};
+  std::array<QCheckBox*, 2> check2_{};
+  std::array<QCheckBox*, 3> check3_{};
+  QCheckBox* check4_ = nullptr;
+  QCheckBox* check5_ = nullptr;
+  QButtonGroup* option1_ = nullptr;  // feedback: its checked id is O_Index
+  QButtonGroup* option2_ = nullptr;  // editor: its checked id is C1_Index
+  QButtonGroup* option3_ = nullptr;  // transfer: its checked id is S_Index
+  std::array<QToolButton*, 2> command2_{};
+  QToolButton* command3_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  std::array<QLabel*, 3> label1_{};
+  std::array<UpDown*, 3> upDown1_{};
+  std::array<QLabel*, 6> label2_{};
+  std::array<UpDown*, 6> upDown2_{};
+
+  std::array<std::string, 2> wave_;   // OptWave(n) as the dialog would save it
+  std::array<std::string, 4> wave2_;  // OptWave2(n) as the dialog would save it
+  std::string optEdit3_;              // the editor program to save as OptEdit2
+  std::string fileR_;                 // the program of その他: stored with it, or chosen here
+  bool placed_ = false;
+};
+
+}  // namespace zorbin

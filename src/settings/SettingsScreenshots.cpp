@@ -1,0 +1,40 @@
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+#include "SettingsDialog.h"
+#include "core/AppState.h"
+#include "platform/FakePlatform.h"
+#include "platform/Twips.h"
+
+// Shows the settings dialog with the default settings and saves settings-tab0.png ..
+// settings-tab2.png into the folder given.
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: settings_screenshots <folder>\n");
+    return 2;
+  }
+  zorbin::MemoryBackend store;
+  zorbin::AppState state;
+  state.store = &store;
+  state.programDir = QCoreApplication::applicationDirPath().toStdString();
+  zorbin::loadSplashSwitch(store, state.settings);
+  zorbin::loadRemainingSettings(store, state.settings, zorbin::screenTwips(nullptr));
+  zorbin::FakePlatform platform;
+
+  zorbin::SettingsDialog dialog(state, platform);
+  dialog.show();
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  for (int tab = 0; tab < 3; ++tab) {
+    dialog.setCurrentTab(tab);
+    QApplication::processEvents();
+    const QString file = folder.filePath(QStringLiteral("settings-tab%1.png").arg(tab));
+    if (!dialog.grab().save(file)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,749 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+#include <set>
+
+#include "core/AppState.h"
+#include "platform/FakePlatform.h"
+#include "platform/Twips.h"
+#include "settings/SettingsDialog.h"
+#include "settings/TabControl.h"
+#include "settings/UpDown.h"
+
+using namespace zorbin;
+
+namespace {
+
+// Remembers every key written, to tell which keys a save touched.
+class RecordingBackend : public MemoryBackend {
+ public:
+  bool write(Section section, std::string_view key, std::string_view value) override {
+    written.insert(std::string(key));
+    return MemoryBackend::write(section, key, value);
+  }
+  std::set<std::string> written;
+};
+
+// Keeps the whole request of each file dialog.
+class ChooserPlatform : public FakePlatform {
+ public:
+  QString chooseFileToOpen(QWidget* parent, const FileOpenRequest& request) override {
+    requests.append(request);
+    return FakePlatform::chooseFileToOpen(parent, request);
+  }
+  QList<FileOpenRequest> requests;
+};
+
+// A playable 8-bit mono WAV of the given number of samples.
+QByteArray wavBytes(int samples) {
+  auto le32 = [](quint32 v) {
+    const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    return QByteArray(b, 4);
+  };
+  auto le16 = [](quint16 v) {
+    const char b[2] = {char(v), char(v >> 8)};
+    return QByteArray(b, 2);
+  };
+  QByteArray bytes = "RIFF" + le32(36 + samples) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(8000) +
+                     le16(1) + le16(8) + "data" + le32(samples);
+  return bytes + QByteArray(samples, char(0x80));
+}
+
+class SettingsDialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(programDir.isValid());
+    store = RecordingBackend();
+    state.settings = Settings();
+    platform.clear();
+    platform.requests.clear();
+    platform.fileAnswers.clear();
+    state.store = &store;
+    state.programDir = programDir.path().toStdString();
+    loadSplashSwitch(store, state.settings);
+    loadRemainingSettings(store, state.settings, {15360, 11520});
+    store.written.clear();
+  }
+
+  // What a store changed by other means would have handed to start-up.
+  void given(std::string_view key, const std::string& text) {
+    state.settings.store(store, key, text);
+    store.written.clear();
+  }
+  std::string stored(std::string_view key) const {
+    const KeyDefinition* definition = findKey(key);
+    return store.read(definition ? definition->section : Section::Position, key);
+  }
+  void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(programDir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  SettingsDialog& open() {
+    dialog = std::make_unique<SettingsDialog>(state, platform);
+    return *dialog;
+  }
+  template <typename T>
+  T* find(const QString& name) const {
+    T* widget = dialog->findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+  }
+  void press(const QString& name) { find<QAbstractButton>(name)->click(); }
+  void ok() { press(QStringLiteral("Command1(0)")); }
+  void cancel() { press(QStringLiteral("Command1(1)")); }
+  void apply() { press(QStringLiteral("Command1(2)")); }
+
+  // The value displays and their spinners: "Label1(2)" is driven by "UpDown1(2)".
+  UpDown* spinnerOf(const QString& display) const {
+    QString name = display;
+    return find<UpDown>(name.replace(QStringLiteral("Label"), QStringLiteral("UpDown")));
+  }
+  QString shown(const QString& display) const { return find<QLabel>(display)->text(); }
+
+  // A control's state as the text it would save: check boxes "1"/"0", an option array
+  // ("Option1") the index of its selected button, value displays and the name box their text.
+  QString read(const QString& control) const {
+    if (auto* box = dialog->findChild<QCheckBox*>(control)) return box->isChecked() ? "1" : "0";
+    if (auto* label = dialog->findChild<QLabel*>(control)) return label->text();
+    if (auto* edit = dialog->findChild<QLineEdit*>(control)) return edit->text();
+    for (int i = 0; i < 3; ++i) {
+      auto* option = dialog->findChild<QRadioButton*>(control + QStringLiteral("(%1)").arg(i));
+      if (option && option->isChecked()) return QString::number(i);
+    }
+    return QStringLiteral("?");
+  }
+  // Sets a control the way the learner would.
+  void set(const QString& control, const QString& value) {
+    if (auto* box = dialog->findChild<QCheckBox*>(control)) {
+      if (box->isChecked() != (value == "1")) box->click();
+    } else if (auto* label = dialog->findChild<QLabel*>(control)) {
+      UpDown* spin = spinnerOf(control);
+      for (int guard = 0; label->text() != value && guard < 200; ++guard) {
+        label->text().toInt() < value.toInt() ? spin->stepUp() : spin->stepDown();
+      }
+    } else if (auto* edit = dialog->findChild<QLineEdit*>(control)) {
+      edit->setText(value);
+    } else {
+      press(control + QStringLiteral("(%1)").arg(value));
+    }
+    ASSERT_EQ(read(control), value) << control.toStdString();
+  }
+
+  QTemporaryDir programDir;
+  RecordingBackend store;
+  ChooserPlatform platform;
+  AppState state;
+  std::unique_ptr<SettingsDialog> dialog;
+};
+
+struct RoundTrip {
+  const char* control;
+  std::string key;
+  const char* stored;  // held by copy and store when the dialog opens
+  const char* shown;   // what the control shows for it
+  const char* saved;   // what the learner sets; OK must store exactly this
+};
+
+std::vector<RoundTrip> roundTrips() {
+  std::vector<RoundTrip> cases = {
+      {"Check1(0)", std::string(keys::OptLogo), "1", "1", "0"},
+      {"Check1(0)", std::string(keys::OptLogo), "0", "0", "1"},
+      {"Check1(18)", std::string(keys::OptSeiDisp), "1", "1", "0"},
+      {"Check1(1)", std::string(keys::OptLAct), "0", "0", "1"},
+      {"Option1", std::string(keys::OptMsg0), "1", "1", "0"},
+      {"Option1", std::string(keys::OptMsg0), "0", "0", "2"},
+      {"Check2(0)", std::string(keys::OptMsg1), "1", "1", "0"},
+      {"Check2(1)", std::string(keys::OptMsg2), "0", "0", "1"},
+      {"Text1", std::string(keys::OptSol), "山田　花子", "山田　花子", "鈴木, \"一郎\" 'ichi'"},
+      {"Check3(0)", std::string(keys::OptLim), "1", "1", "0"},
+      {"Check3(1)", std::string(keys::OptPer), "0", "0", "1"},
+      {"Check3(2)", std::string(keys::OptKeta2), "0", "0", "1"},
+      {"Label1(0)", std::string(keys::OptKeta), "2", "2", "3"},
+      {"Label1(0)", std::string(keys::OptKeta), "2", "2", "1"},
+      {"Label1(1)", std::string(keys::OptToi), "10", "10", "100"},
+      {"Label1(1)", std::string(keys::OptToi), "30", "30", "10"},
+      {"Label1(2)", std::string(keys::OptKou), "2", "2", "8"},
+      {"Check4", std::string(keys::OptMin), "0", "0", "1"},
+      {"Check5", std::string(keys::OptQmod), "1", "1", "0"},
+      {"Option3", std::string(keys::OptSend), "0", "0", "2"},
+      {"Option3", std::string(keys::OptSend), "2", "2", "1"},
+      {"Label2(0)", keys::OptSaiten(0), "80", "80", "70"},
+      {"Label2(1)", keys::OptSaiten(1), "99", "99", "95"},
+      {"Label2(2)", keys::OptSaiten(2), "50", "50", "60"},
+      {"Label2(3)", keys::OptSaiten(3), "79", "79", "69"},
+      {"Label2(4)", keys::OptSaiten(4), "0", "0", "10"},
+      {"Label2(5)", keys::OptSaiten(5), "49", "49", "0"},
+  };
+  for (int n = 0; n < kWindowSlotCount; ++n) {
+    cases.push_back({"", keys::OptDEnd(n), n % 2 ? "1" : "0", n % 2 ? "1" : "0", n % 2 ? "0" : "1"});
+    cases.push_back({"", keys::OptCenter(n), n % 2 ? "0" : "1", n % 2 ? "0" : "1", n % 2 ? "1" : "0"});
+  }
+  return cases;
+}
+
+QString controlOf(const RoundTrip& c) {
+  if (*c.control) return QString::fromUtf8(c.control);
+  // The window switches: OptDEnd(n) is Check1(n + 2), OptCenter(n) is Check1(n + 10).
+  const bool centre = c.key.rfind("OptCenter", 0) == 0;
+  const int n = c.key[c.key.size() - 2] - '0';
+  return QStringLiteral("Check1(%1)").arg(n + (centre ? 10 : 2));
+}
+
+TEST_F(SettingsDialogTest, EveryKeyLoadsIntoItsControlAndOkStoresWhatTheLearnerSet) {
+  for (const RoundTrip& c : roundTrips()) {
+    SCOPED_TRACE(c.key + " = " + c.stored + " -> " + c.saved);
+    const QString control = controlOf(c);
+    given(c.key, c.stored);
+    open();
+    EXPECT_EQ(read(control), QString::fromUtf8(c.shown));
+    set(control, QString::fromUtf8(c.saved));
+    ok();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(state.settings.value(c.key), c.saved);
+    EXPECT_EQ(stored(c.key), c.saved);
+    open();
+    EXPECT_EQ(read(control), QString::fromUtf8(c.saved)) << "shown again on the next opening";
+  }
+}
+
+TEST_F(SettingsDialogTest, OpensWithTheDefaultsOnTheFirstTab) {
+  open();
+  EXPECT_EQ(dialog->windowTitle(), "各種設定");
+  EXPECT_EQ(dialog->objectName(), "SETTEI");
+  EXPECT_EQ(dialog->currentTab(), SettingsDialog::Kankyo);
+  for (const char* ticked : {"Check1(0)", "Check1(1)", "Check1(18)", "Check2(0)", "Check2(1)", "Check3(0)"}) {
+    EXPECT_EQ(read(ticked), "1") << ticked;
+  }
+  for (int i = 2; i <= 17; ++i) EXPECT_EQ(read(QStringLiteral("Check1(%1)").arg(i)), "0") << i;
+  EXPECT_EQ(read("Option1"), "1");
+  EXPECT_EQ(read("Option2"), "0");
+  EXPECT_EQ(read("Option3"), "0");
+  EXPECT_EQ(read("Label1(0)") + read("Label1(1)") + read("Label1(2)"), "2102");
+  QStringList bands;
+  for (int i = 0; i < 6; ++i) bands << read(QStringLiteral("Label2(%1)").arg(i));
+  EXPECT_EQ(bands.join(','), "80,99,50,79,0,49");
+  EXPECT_EQ(read("Text1"), "");
+  EXPECT_TRUE(store.written.empty());
+}
+
+TEST_F(SettingsDialogTest, CaptionsTooltipsAndPlacesAreThoseOfTheDialog) {
+  open();
+  const Twips t = Twips::forWidget(dialog.get());
+  EXPECT_EQ(dialog->size(), t.size(8640, 5625));
+  struct Expected {
+    const char* control;
+    const char* caption;
+    const char* tooltip;
+  };
+  const Expected expected[] = {
+      {"Check1(0)", " ロゴの表示(&L)", " ロゴの表示 "},
+      {"Check1(1)", "最後のアクティブタブ(&A)", " 最後のアクティブタブ "},
+      {"Check1(9)", "成績一覧", " 成績一覧 "},
+      {"Check1(12)", "引き算", " 引き算 "},
+      {"Option1(0)", "ﾒｯｾｰｼﾞﾎﾞｯｸｽ", " ﾒｯｾｰｼﾞﾎﾞｯｸｽ "},
+      {"Option2(0)", "標準（メモ帳）", " 標準（メモ帳） "},
+      {"Option3(1)", "指定成績のみ", " 指定成績のみ "},
+      {"Check3(2)", "設定桁数以下の問題を許す", " 設定桁数以下の問題を許す "},
+      {"Check4", "マイナスの問題を許す", " マイナスの問題を許す "},
+      {"Command1(0)", "OK", " OK "},
+      {"Command1(1)", "キャンセル", " キャンセル "},
+      {"Command1(2)", "適用(&A)", " 適用 "},
+      {"Command1(3)", "ヘルプ", " ヘルプ "},
+      {"Command2(1)", "", " 誤 "},
+      {"Command6(0)", "", " 正 （再生） "},
+      {"Command3", "", " その他 "},
+      {"Command4(0)", "", " 満点！"},
+      {"Command4(2)", "", " その調子 "},
+      {"Command5(0)", "", " 満点！（再生） "},
+      {"Command5(3)", "", " もっと頑張ろう（再生） "},
+  };
+  for (const Expected& e : expected) {
+    auto* button = find<QAbstractButton>(e.control);
+    EXPECT_EQ(button->text(), QString::fromUtf8(e.caption)) << e.control;
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8(e.tooltip)) << e.control;
+    EXPECT_FALSE(button->accessibleName().isEmpty() && button->text().isEmpty()) << e.control;
+  }
+  const std::pair<const char*, const char*> tips[] = {
+      {"SSTab1", " 各種設定 "},
+      {"Frame1(0)", " ダブルクリックで終了 "},
+      {"Frame1(1)", " 画面のセンタリング "},
+      {"Text1", " 解答者 "},
+      {"Label1(1)", " 問題数 "},
+      {"UpDown1(2)", " 足し算（項数） "},
+      {"Label2(2)", " その調子 "},
+      {"UpDown2(1)", " 良く出来ました "},
+      {"Frame1(13)", " 採点基準 "},
+  };
+  for (const auto& [control, tip] : tips)
+    EXPECT_EQ(find<QWidget>(control)->toolTip(), QString::fromUtf8(tip)) << control;
+  EXPECT_EQ(find<QGroupBox>("Frame1(0)")->title(), " ﾀﾞﾌﾞﾙｸﾘｯｸで終了 ");
+  EXPECT_EQ(find<QGroupBox>("Frame1(12)")->title(), " ソフトへの転送 ");
+
+  // Places in twips: within the tab control for frames and controls on a page, within the
+  // frame for what a frame holds, within the dialog for the buttons.
+  EXPECT_EQ(find<QWidget>("SSTab1")->geometry(), t.rect(120, 120, 8400, 4965));
+  EXPECT_EQ(find<QWidget>("Check1(18)")->pos(), t.point(3330, 480));
+  EXPECT_EQ(find<QWidget>("Frame1(1)")->geometry(), t.rect(2070, 1290, 1830, 3405));
+  EXPECT_EQ(find<QWidget>("Check1(17)")->pos(), t.point(240, 330 + 360 * 7));
+  EXPECT_EQ(find<QWidget>("Command6(1)")->pos(), t.point(1330, 680));
+  EXPECT_EQ(find<QWidget>("Text1")->geometry(), t.rect(285, 420, 2785, 330));
+  EXPECT_EQ(find<QWidget>("Frame1(13)")->geometry(), t.rect(1750, 1320, 4890, 2460));
+  EXPECT_EQ(find<QWidget>("Command1(3)")->geometry(), t.rect(5765, 5205, 1300, 300));
+  EXPECT_EQ(find<QWidget>("Option3(2)")->mapTo(find<QWidget>("SSTab1"), QPoint()), t.point(4050, 4050));
+}
+
+TEST_F(SettingsDialogTest, ApplySavesOnlyTheTabInFront) {
+  const std::set<std::string> kankyo = [] {
+    std::set<std::string> k{std::string(keys::OptLogo), std::string(keys::OptSeiDisp),
+                            std::string(keys::OptLAct), std::string(keys::OptLATab),
+                            std::string(keys::OptMsg0), std::string(keys::OptMsg1),
+                            std::string(keys::OptMsg2), keys::OptWave(0),
+                            keys::OptWave(1),           std::string(keys::OptEdit),
+                            std::string(keys::OptEdit2)};
+    for (int n = 0; n < kWindowSlotCount; ++n) k.insert({keys::OptDEnd(n), keys::OptCenter(n)});
+    return k;
+  }();
+  const std::set<std::string> shoki{std::string(keys::OptSol),   std::string(keys::OptLim),  std::string(keys::OptPer),
+                                    std::string(keys::OptKeta2), std::string(keys::OptKeta), std::string(keys::OptToi),
+                                    std::string(keys::OptKou),   std::string(keys::OptMin),  std::string(keys::OptQmod),
+                                    std::string(keys::OptSend)};
+  std::set<std::string> saiten;
+  for (int i = 0; i < 6; ++i) saiten.insert(keys::OptSaiten(i));
+  for (int n = 0; n < 4; ++n) saiten.insert(keys::OptWave2(n));
+  const std::set<std::string>* tabKeys[3] = {&kankyo, &shoki, &saiten};
+
+  for (int tab = 0; tab < 3; ++tab) {
+    SCOPED_TRACE(tab);
+    open();
+    set("Check1(5)", "1");   // tab 0: OptDEnd(3)
+    set("Label1(1)", "20");  // tab 1: OptToi
+    set("Label2(5)", "40");  // tab 2: OptSaiten(5)
+    dialog->setCurrentTab(tab);
+    apply();
+    EXPECT_EQ(store.written, *tabKeys[tab]);
+    EXPECT_EQ(stored(keys::OptDEnd(3)), tab == 0 ? "1" : "0");
+    EXPECT_EQ(stored(keys::OptToi), tab == 1 ? "20" : "10");
+    EXPECT_EQ(stored(keys::OptSaiten(5)), tab == 2 ? "40" : "49");
+    EXPECT_EQ(dialog->result(), 0) << "Apply keeps the dialog open";
+    SetUp();
+  }
+}
+
+TEST_F(SettingsDialogTest, CancelAndTheCloseBoxSaveNothing) {
+  for (bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "close box" : "キャンセル");
+    const auto storeBefore = store.contents();
+    const auto copiesBefore = state.settings.all();
+    platform.fileAnswers = {QStringLiteral("/sounds/new-seikai.wav"), QStringLiteral("/sounds/new-manten.wav"),
+                            QStringLiteral("/usr/bin/mousepad")};
+    open();
+    set("Check1(0)", "0");
+    set("Check1(10)", "1");
+    press("Command2(0)");
+    press("Option2(1)");
+    press("Command3");
+    set("Text1", "別の名前");
+    set("Label1(0)", "3");
+    set("Option3", "1");
+    press("Command4(0)");
+    set("Label2(0)", "60");
+    dialog->setCurrentTab(2);
+    if (closeBox) {
+      dialog->show();
+      dialog->close();
+    } else {
+      cancel();
+    }
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(store.contents(), storeBefore);
+    EXPECT_EQ(state.settings.all(), copiesBefore);
+    EXPECT_TRUE(store.written.empty());
+  }
+}
+
+TEST_F(SettingsDialogTest, LastActiveTabIsRememberedOnlyWhileItsBoxIsTicked) {
+  open();
+  dialog->setCurrentTab(SettingsDialog::Saiten);
+  ok();
+  EXPECT_EQ(stored(keys::OptLATab), "2");
+  EXPECT_EQ(open().currentTab(), SettingsDialog::Saiten);
+
+  set("Check1(1)", "0");
+  dialog->setCurrentTab(SettingsDialog::Shoki);
+  ok();
+  EXPECT_EQ(stored(keys::OptLAct), "0");
+  EXPECT_EQ(stored(keys::OptLATab), "2");
+  EXPECT_EQ(open().currentTab(), SettingsDialog::Saiten);
+
+  // Apply records the tab only when it saves tab 0.
+  set("Check1(1)", "1");
+  dialog->setCurrentTab(SettingsDialog::Shoki);
+  apply();
+  EXPECT_EQ(stored(keys::OptLATab), "2");
+  dialog->setCurrentTab(SettingsDialog::Kankyo);
+  apply();
+  EXPECT_EQ(stored(keys::OptLATab), "0");
+}
+
+struct BandStep {
+  const char* what;
+  int lower, upper;   // Label2(2), Label2(3) when the dialog opens
+  const char* steps;  // l/L: lower bound down/up, u/U: upper bound down/up
+  int lowerShown, upperShown;
+};
+
+TEST_F(SettingsDialogTest, LowerBoundsStayBelowTheirUpperBounds) {
+  const BandStep cases[] = {
+      {"raising the lower bound onto the upper one is refused", 78, 79, "L", 78, 79},
+      {"raising it below the upper one is taken", 77, 79, "L", 78, 79},
+      {"a refused raise leaves no hidden steps behind", 78, 79, "LLLl", 77, 79},
+      {"the upper bound may come down onto the lower one", 0, 1, "u", 0, 0},
+      {"the upper bound may cross below the lower one", 50, 51, "uuu", 50, 48},
+      {"a crossed lower bound can still come down", 50, 40, "l", 49, 40},
+      {"a crossed lower bound cannot go up", 50, 40, "L", 50, 40},
+      {"bounds stop at 0", 0, 0, "lu", 0, 0},
+      {"bounds stop at 99", 98, 99, "LU", 98, 99},
+  };
+  for (const BandStep& c : cases) {
+    SCOPED_TRACE(c.what);
+    given(keys::OptSaiten(2), std::to_string(c.lower));
+    given(keys::OptSaiten(3), std::to_string(c.upper));
+    open();
+    for (const char* s = c.steps; *s; ++s) {
+      UpDown* spin = find<UpDown>(*s == 'l' || *s == 'L' ? "UpDown2(2)" : "UpDown2(3)");
+      (*s == 'L' || *s == 'U') ? spin->stepUp() : spin->stepDown();
+    }
+    EXPECT_EQ(shown("Label2(2)"), QString::number(c.lowerShown));
+    EXPECT_EQ(shown("Label2(3)"), QString::number(c.upperShown));
+    ok();
+    EXPECT_EQ(stored(keys::OptSaiten(2)), std::to_string(c.lowerShown));
+    EXPECT_EQ(stored(keys::OptSaiten(3)), std::to_string(c.upperShown));
+  }
+}
+
+TEST_F(SettingsDialogTest, CountSpinnersStopAtTheirLimits) {
+  const std::tuple<const char*, int, int> limits[] = {{"Label1(0)", 1, 3}, {"Label1(1)", 10, 100}, {"Label1(2)", 2, 8}};
+  open();
+  for (const auto& [display, low, high] : limits) {
+    UpDown* spin = spinnerOf(display);
+    for (int i = 0; i < 120; ++i) spin->stepUp();
+    EXPECT_EQ(shown(display), QString::number(high)) << display;
+    for (int i = 0; i < 120; ++i) spin->stepDown();
+    EXPECT_EQ(shown(display), QString::number(low)) << display;
+  }
+}
+
+TEST_F(SettingsDialogTest, ChoosersAreEnabledOnlyWithTheirOption) {
+  open();
+  auto soundChoosers = [this] {
+    return QString("%1%2")
+        .arg(find<QWidget>("Command2(0)")->isEnabled())
+        .arg(find<QWidget>("Command2(1)")->isEnabled());
+  };
+  auto editorChooser = [this] { return find<QWidget>("Command3")->isEnabled(); };
+  EXPECT_EQ(soundChoosers(), "11");
+  EXPECT_FALSE(editorChooser());
+  press("Option1(0)");
+  EXPECT_EQ(soundChoosers(), "00");
+  press("Option1(2)");
+  EXPECT_EQ(soundChoosers(), "00");
+  press("Option1(1)");
+  EXPECT_EQ(soundChoosers(), "11");
+  press("Option2(1)");
+  EXPECT_TRUE(editorChooser());
+  press("Option2(0)");
+  EXPECT_FALSE(editorChooser());
+  // The play buttons work whatever the feedback option.
+  press("Option1(2)");
+  EXPECT_TRUE(find<QWidget>("Command6(0)")->isEnabled());
+
+  given(keys::OptMsg0, "0");
+  given(keys::OptEdit, "1");
+  given(keys::OptEdit2, "/usr/bin/mousepad");
+  open();
+  EXPECT_EQ(soundChoosers(), "00");
+  EXPECT_TRUE(editorChooser());
+}
+
+struct OutOfRange {
+  std::string key;
+  const char* stored;
+  const char* control;
+  const char* shown;
+};
+
+TEST_F(SettingsDialogTest, OutOfRangeValuesAreShownClampedAndStoredOnlyWhenSaved) {
+  const OutOfRange cases[] = {
+      {std::string(keys::OptToi), "5", "Label1(1)", "10"},   {std::string(keys::OptToi), "500", "Label1(1)", "100"},
+      {std::string(keys::OptToi), "abc", "Label1(1)", "10"}, {std::string(keys::OptKeta), "4", "Label1(0)", "3"},
+      {std::string(keys::OptKeta), "-2", "Label1(0)", "1"},  {std::string(keys::OptKou), "9", "Label1(2)", "8"},
+      {std::string(keys::OptKou), "1", "Label1(2)", "2"},    {keys::OptSaiten(0), "-5", "Label2(0)", "0"},
+      {keys::OptSaiten(1), "150", "Label2(1)", "99"},        {keys::OptSaiten(5), "1e9", "Label2(5)", "99"},
+      {std::string(keys::OptMsg0), "7", "Option1", "2"},     {std::string(keys::OptMsg0), "-1", "Option1", "0"},
+      {std::string(keys::OptMsg0), "", "Option1", "0"},      {std::string(keys::OptSend), "3", "Option3", "2"},
+      {std::string(keys::OptEdit), "2", "Option2", "1"},     {std::string(keys::OptMsg1), "2", "Check2(0)", "1"},
+      {std::string(keys::OptLim), "-1", "Check3(0)", "0"},   {std::string(keys::OptLogo), "2", "Check1(0)", "0"},
+  };
+  for (const OutOfRange& c : cases) {
+    SCOPED_TRACE(c.key + " = " + c.stored);
+    given(c.key, c.stored);
+    if (c.key == keys::OptEdit) given(keys::OptEdit2, "/opt/editor");
+    const auto before = store.contents();
+    open();
+    EXPECT_EQ(read(c.control), QString::fromUtf8(c.shown));
+    cancel();
+    EXPECT_EQ(store.contents(), before);
+    EXPECT_EQ(state.settings.value(c.key), c.stored);
+    open();
+    ok();
+    EXPECT_EQ(stored(c.key), c.shown) << "OK saves the value shown";
+    SetUp();
+  }
+  for (const char* tab : {"5", "-1", "x"}) {
+    given(keys::OptLATab, tab);
+    EXPECT_EQ(open().currentTab(), std::string(tab) == "5" ? 2 : 0) << tab;
+  }
+}
+
+TEST_F(SettingsDialogTest, AChosenSoundStaysInTheDialogUntilItsTabIsSaved) {
+  writeFile("chosen.wav", wavBytes(100));
+  const QString chosen = programDir.filePath("chosen.wav");
+  platform.fileAnswers = {chosen, QString()};
+  open();
+  press("Command2(1)");
+  ASSERT_EQ(platform.requests.size(), 1);
+  const FileOpenRequest& request = platform.requests[0];
+  EXPECT_EQ(request.title, "音声ﾌｧｲﾙの選択");
+  EXPECT_EQ(request.filter, "ﾌｧｲﾙ形式 (*.WAV *.wav);;全てのﾌｧｲﾙ (*)");
+  EXPECT_EQ(request.initialDir, programDir.path());
+  EXPECT_EQ(request.initialName, "MACHIGAE.WAV");
+  EXPECT_EQ(state.settings.value(keys::OptWave(1)), "MACHIGAE.WAV");
+  EXPECT_EQ(stored(keys::OptWave(1)), "MACHIGAE.WAV");
+
+  // The play button plays what the dialog holds; choosing again proposes it; a cancelled
+  // chooser changes nothing.
+  press("Command6(1)");
+  ASSERT_EQ(platform.callsOf(FakePlatform::Kind::Sound).size(), 1);
+  EXPECT_EQ(platform.callsOf(FakePlatform::Kind::Sound)[0].text, QString::number(wavBytes(100).size()));
+  press("Command2(1)");
+  EXPECT_EQ(platform.requests[1].initialName, chosen);
+  apply();
+  EXPECT_EQ(state.settings.value(keys::OptWave(1)), chosen.toStdString());
+  EXPECT_EQ(stored(keys::OptWave(1)), chosen.toStdString());
+  EXPECT_EQ(stored(keys::OptWave(0)), "SEIKAI.WAV");
+}
+
+TEST_F(SettingsDialogTest, GradeSoundsAreChosenPerRowAndSavedWithTheirTab) {
+  platform.fileAnswers = {"/s/manten.wav", "/s/mottogan.wav"};
+  open();
+  press("Command4(0)");
+  press("Command4(3)");
+  EXPECT_EQ(platform.requests[1].initialName, "MOTTOGAN.WAV");
+  dialog->setCurrentTab(SettingsDialog::Shoki);
+  apply();
+  EXPECT_EQ(stored(keys::OptWave2(0)), "MANTEN.WAV");
+  ok();
+  const char* expected[4] = {"/s/manten.wav", "YOKUDEKI.WAV", "SONOCHOU.WAV", "/s/mottogan.wav"};
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_EQ(state.settings.value(keys::OptWave2(n)), expected[n]);
+    EXPECT_EQ(stored(keys::OptWave2(n)), expected[n]);
+  }
+}
+
+TEST_F(SettingsDialogTest, PlayButtonsPlayTheirFileAndShrugOffBrokenOnes) {
+  writeFile("MANTEN.WAV", wavBytes(40));
+  writeFile("EMPTY.WAV", QByteArray());
+  writeFile("TEXT.WAV", "this is not a sound");
+  given(keys::OptWave2(1), "EMPTY.WAV");
+  given(keys::OptWave2(2), "TEXT.WAV");
+  given(keys::OptWave2(3), "MISSING.WAV");
+  given(keys::OptWave(0), "");
+  open();
+  for (const char* button : {"Command5(0)", "Command5(1)", "Command5(2)", "Command5(3)", "Command6(0)"}) press(button);
+  const auto sounds = platform.callsOf(FakePlatform::Kind::Sound);
+  ASSERT_EQ(sounds.size(), 5);
+  // The playable file is handed over whole; the others as what they are (nothing, or the
+  // 19 bytes of text), which the platform does not play.
+  QStringList sizes;
+  for (const auto& sound : sounds) sizes << sound.text;
+  EXPECT_EQ(sizes, QStringList({QString::number(wavBytes(40).size()), "0", "19", "0", "0"}));
+  EXPECT_TRUE(platform.callsOf(FakePlatform::Kind::Message).isEmpty());
+  EXPECT_TRUE(store.written.empty());
+}
+
+struct EditorCase {
+  const char* what;
+  const char* storedEdit;
+  const char* storedProgram;
+  QStringList clicks;  // buttons pressed in order
+  const char* chosen;  // what the editor chooser answers
+  const char* savedEdit;
+  const char* savedProgram;
+};
+
+TEST_F(SettingsDialogTest, EditorChoiceNeverStoresOtherWithoutAProgram) {
+  const EditorCase cases[] = {
+      {"a chosen program",
+       "0",
+       "NOTEPAD.EXE",
+       {"Option2(1)", "Command3"},
+       "/usr/bin/mousepad",
+       "1",
+       "/usr/bin/mousepad"},
+      {"その他 without a program stays standard", "0", "NOTEPAD.EXE", {"Option2(1)"}, "", "0", "NOTEPAD.EXE"},
+      {"a cancelled chooser is no program", "0", "NOTEPAD.EXE", {"Option2(1)", "Command3"}, "", "0", "NOTEPAD.EXE"},
+      {"標準 resets a chosen program",
+       "0",
+       "NOTEPAD.EXE",
+       {"Option2(1)", "Command3", "Option2(0)"},
+       "/usr/bin/gedit",
+       "0",
+       "NOTEPAD.EXE"},
+      {"その他 again brings the chosen program back",
+       "0",
+       "NOTEPAD.EXE",
+       {"Option2(1)", "Command3", "Option2(0)", "Option2(1)"},
+       "/usr/bin/gedit",
+       "1",
+       "/usr/bin/gedit"},
+      {"the stored program comes back with その他",
+       "1",
+       "/opt/editor",
+       {"Option2(0)", "Option2(1)"},
+       "",
+       "1",
+       "/opt/editor"},
+      {"a stored program is kept as it is", "1", "/opt/editor", {}, "", "1", "/opt/editor"},
+      {"a stored その他 with the bare standard name is mended", "1", "NOTEPAD.EXE", {}, "", "0", "NOTEPAD.EXE"},
+      {"the standard name is kept as stored", "0", "NOTEPAD.EXE", {}, "", "0", "NOTEPAD.EXE"},
+  };
+  for (const EditorCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    given(keys::OptEdit, c.storedEdit);
+    given(keys::OptEdit2, c.storedProgram);
+    platform.requests.clear();
+    platform.fileAnswers = {QString::fromUtf8(c.chosen)};
+    open();
+    for (const QString& button : c.clicks) press(button);
+    apply();
+    EXPECT_EQ(stored(keys::OptEdit), c.savedEdit);
+    EXPECT_EQ(stored(keys::OptEdit2), c.savedProgram);
+    EXPECT_EQ(state.settings.value(keys::OptEdit2), c.savedProgram);
+    EXPECT_EQ(read("Option2"), QString::fromUtf8(c.savedEdit)) << "the dialog shows what was saved";
+    if (c.clicks.contains("Command3")) {
+      ASSERT_EQ(platform.requests.size(), 1);
+      EXPECT_EQ(platform.requests[0].title, "編集ｿﾌﾄの選択");
+      EXPECT_EQ(platform.requests[0].filter, "実行形式 (*.EXE *.exe);;全てのﾌｧｲﾙ (*)");
+      EXPECT_EQ(platform.requests[0].initialDir, programDir.path());
+      EXPECT_EQ(platform.requests[0].initialName, "");
+    }
+  }
+}
+
+TEST_F(SettingsDialogTest, LearnerNamesOfAnyTextComeBackExactly) {
+  const std::string names[] = {
+      "",
+      "山田　太郎",
+      "ﾔﾏﾀﾞ ﾀﾛｳ",
+      std::string(40000, 'x') + "末尾",
+      "a,b;c=d",
+      "\"quoted\" and 'single'",
+      "  blanks around  ",
+      "back\\slash [Config] #1",
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.substr(0, 40));
+    given(keys::OptSol, name);
+    open();
+    EXPECT_EQ(read("Text1").toStdString(), name);
+    ok();
+    EXPECT_EQ(stored(keys::OptSol), name);
+    EXPECT_EQ(state.settings.value(keys::OptSol), name);
+  }
+  open();
+  set("Text1", "新しい名前, \"です\"");
+  dialog->setCurrentTab(SettingsDialog::Shoki);
+  apply();
+  EXPECT_EQ(stored(keys::OptSol), "新しい名前, \"です\"");
+}
+
+TEST_F(SettingsDialogTest, HelpOpensTheTopicOfTheTabInFront) {
+  open();
+  dialog->show();
+  QApplication::setActiveWindow(dialog.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  for (int tab : {0, 1, 2}) {
+    dialog->setCurrentTab(tab);
+    press("Command1(3)");
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_F1);
+  }
+  EXPECT_EQ(platform.trace(), QStringList({"help:1:8", "help:1:8", "help:1:9", "help:1:9", "help:1:17", "help:1:17"}));
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(SettingsDialogTest, TheTabBarSwitchesPages) {
+  open();
+  auto* tabs = find<TabControl>("SSTab1");
+  EXPECT_EQ(tabs->tabBar()->count(), 3);
+  EXPECT_EQ(tabs->tabBar()->tabText(0), "環境設定");
+  EXPECT_EQ(tabs->tabBar()->tabText(1), "初期設定");
+  EXPECT_EQ(tabs->tabBar()->tabText(2), "採点設定");
+  tabs->tabBar()->setCurrentIndex(1);
+  EXPECT_EQ(dialog->currentTab(), 1);
+  EXPECT_TRUE(tabs->page(1)->isVisibleTo(tabs));
+  EXPECT_FALSE(tabs->page(0)->isVisibleTo(tabs));
+  EXPECT_TRUE(find<QWidget>("Text1")->isVisibleTo(dialog.get()));
+  EXPECT_FALSE(find<QWidget>("Check1(0)")->isVisibleTo(dialog.get()));
+}
+
+TEST_F(SettingsDialogTest, AnOpenDialogTurnsModalWhereItStandsKeepingTheLearnersEntries) {
+  open();
+  dialog->show();
+  set("Check1(7)", "1");
+  set("Label1(2)", "5");
+  bool wasModal = false;
+  QTimer::singleShot(0, dialog.get(), [this, &wasModal] {
+    wasModal = QApplication::activeModalWidget() == dialog.get() && dialog->isVisible();
+    EXPECT_EQ(read("Check1(7)"), "1");
+    ok();
+  });
+  EXPECT_EQ(dialog->execModal(), QDialog::Accepted);
+  EXPECT_TRUE(wasModal);
+  EXPECT_EQ(stored(keys::OptDEnd(5)), "1");
+  EXPECT_EQ(stored(keys::OptKou), "5");
+  // Afterwards it can be shown beside the other windows again.
+  dialog->show();
+  EXPECT_FALSE(dialog->isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(SettingsDialogTest, SavingAnnouncesItself) {
+  open();
+  int saves = 0;
+  QObject::connect(dialog.get(), &SettingsDialog::saved, [&saves] { ++saves; });
+  apply();
+  cancel();
+  EXPECT_EQ(saves, 1);
+  open();
+  QObject::connect(dialog.get(), &SettingsDialog::saved, [&saves] { ++saves; });
+  ok();
+  EXPECT_EQ(saves, 2);
+}
+
+}  // namespace
