@@ -7,6 +7,22 @@
 
 namespace zorbin {
 
+int windowSlotOf(DrillKind kind) {
+  switch (kind) {
+    case DrillKind::Subtraction:
+      return slots::Subtract;
+    case DrillKind::Multiplication:
+      return slots::Mult;
+    case DrillKind::Tax:
+      return slots::Tax;
+    case DrillKind::Addition:
+      return slots::Add;
+    case DrillKind::Division:
+      break;
+  }
+  return slots::Division;
+}
+
 AnswerSwitches AnswerSwitches::fromSettings(const Settings& settings) {
   AnswerSwitches s;
   s.emptyAccepted = !settings.isOff(keys::OptPer);

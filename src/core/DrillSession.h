@@ -9,6 +9,10 @@ namespace zorbin {
 
 class Settings;
 
+// The index of the drill window of the kind in the OptDEnd(n)/OptCenter(n) map, which also
+// names its position keys (windowSlot).
+int windowSlotOf(DrillKind kind);
+
 enum class FeedbackKind { Message, Sound, None };
 
 // The answer switches a sheet is worked under. Read once when the sheet starts, like its

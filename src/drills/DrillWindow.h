@@ -12,17 +12,17 @@ class QEvent;
 class QLabel;
 class QLineEdit;
 class QTimer;
-class QToolButton;
 
 namespace zorbin {
 
 struct AppState;
 class DrillSession;
+struct DrillLayout;
 class Platform;
 class WindowOpener;
+class CaptionFrame;
 class ClockStatusBar;
-class ProblemFrame;
-class SidePanel;
+struct Outcome;
 
 // One drill window: ADD (addition), SUBTRACT (subtraction, multiplication, tax) or DIVISION,
 // chosen by the kind it is opened with. The three share every behaviour and differ only in
@@ -71,44 +71,60 @@ class DrillWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Layout;
+  // The controls of one problem frame, Frame1(k).
+  struct FrameControls {
+    CaptionFrame* frame = nullptr;
+    std::vector<QLabel*> operands;  // Label1(10k + t)
+    QLineEdit* box = nullptr;       // Text1(k)
+    QLabel* reply = nullptr;        // Label2(k)
+    QLabel* circle = nullptr;       // Image1(k)
+    QLabel* check = nullptr;        // Image2(k)
+  };
+
+  void buildActions();
   void buildMenu();
   void buildToolbar();
   void buildFrames(QWidget* board);
-  void watchDoubleClicks(QWidget* widget);
+  void buildSidePanel(QWidget* board);
   void answerEntered(int box);
+  void moveOn(const Outcome& outcome);
   void showPage(int first, int last);
   void showMarks(int page);
-  void turnToNextPage();
   void endSheet();
   void updatePagingActions();
-  void refreshStatistics();
-  void closeByDoubleClick();
-  QString windowCaption() const;
+  void showStatistics();
+  void doubleClicked();
+  void finishDeferredClose();
+  int slot() const;
+  int boxIndex(const QObject* object) const;
 
   AppState& state_;
   Platform& platform_;
   WindowOpener& opener_;
   const DrillKind kind_;
-  const Layout& layout_;
+  const DrillLayout& layout_;
   std::unique_ptr<DrillSession> session_;
 
-  std::vector<ProblemFrame*> frames_;
-  SidePanel* side_ = nullptr;
+  std::vector<FrameControls> frames_;
+  QLabel* elapsed_ = nullptr;      // Label1(79)
+  QLabel* average_ = nullptr;      // Label1(59)
+  QLabel* rate_ = nullptr;         // Label1(39)
+  QLabel* kindPicture_ = nullptr;  // Image3
   ClockStatusBar* status_ = nullptr;
   QTimer* timer1_ = nullptr;
   QTimer* timer2_ = nullptr;
   QAction* save_ = nullptr;
   QAction* back_ = nullptr;
   QAction* next_ = nullptr;
-  QToolButton* saveButton_ = nullptr;
-  QToolButton* backButton_ = nullptr;
-  QToolButton* nextButton_ = nullptr;
+  QAction* end_ = nullptr;
+  QAction* helpSearch_ = nullptr;
+  QAction* helpTopic_ = nullptr;
+  QAction* about_ = nullptr;
 
-  bool answering_ = false;      // an answer is being marked (feedback may be showing)
-  bool closeWanted_ = false;    // a close came while an answer was being marked
-  bool closed_ = false;         // the closing steps have run
-  bool terminated_ = false;     // the time limit ended the program
+  bool answering_ = false;    // an answer is being marked; its feedback may be showing
+  bool closeWanted_ = false;  // a close came while an answer was being marked
+  bool closed_ = false;       // the closing steps have run
+  bool terminated_ = false;   // the time limit ended the program
 };
 
 }  // namespace zorbin

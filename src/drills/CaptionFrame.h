@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLineF>
+#include <QWidget>
+#include <vector>
+
+namespace zorbin {
+
+// A grey frame with a one-pixel border and its caption set into the top edge, like a group
+// box, in a chosen fore colour (the caption and the border) and font. It also draws the
+// straight lines of the problem it holds (the rule under the operands, the division
+// bracket) beneath its child widgets.
+class CaptionFrame : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CaptionFrame(QWidget* parent = nullptr);
+
+  void setCaption(const QString& caption);
+  QString caption() const { return caption_; }
+  void setCaptionFont(const QFont& font);
+  void setForeColor(const QColor& color);
+  QColor foreColor() const { return foreColor_; }
+  // A white line in frame pixels.
+  void addLine(const QLineF& line) { lines_.push_back(line); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+  QFont captionFont_;
+  QColor foreColor_{Qt::white};
+  std::vector<QLineF> lines_;
+};
+
+}  // namespace zorbin

@@ -1,0 +1,693 @@
+#include "DrillWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <array>
+
+#include "common/ClockStatusBar.h"
+#include "common/Fonts.h"
+#include "common/Pictures.h"
+#include "common/WindowOpener.h"
+#include "common/WindowPlacement.h"
+#include "core/AppState.h"
+#include "core/DrillSession.h"
+#include "drills/CaptionFrame.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+
+namespace zorbin {
+
+// A place and size in twips, relative to the parent.
+struct Place {
+  double x, y, w, h;
+};
+
+// Everything in which ADD, SUBTRACT and DIVISION differ, apart from the kind's own names.
+struct DrillLayout {
+  DrillWindowType type;
+  int columns;
+  Place frame;  // the top-left frame; the others follow by the steps below
+  double columnStep;
+  std::array<double, 5> rowTops;
+  int rows;
+  // The operand labels: term t of the problem in label Label1(10k + t).
+  std::array<Place, 8> operands;
+  int operandCount;
+  Qt::Alignment operandAlignment[2];  // term 0 and the other terms
+  std::array<QLineF, 2> lines;        // twips; a null line is not drawn
+  Place answer;
+  Qt::Alignment answerAlignment;
+  int firstBoxLength;  // the longest answer in Text1(0); 0 means no limit
+  int otherBoxLength;  // the longest answer in the other boxes
+  Place circle, check;
+  double laterRowsShift;  // DIVISION's operands sit 5 twips lower from frame 5 on
+};
+
+namespace {
+
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+
+constexpr int kUnlimited = 32767;
+const QColor kGrey(0x80, 0x80, 0x80);
+const QColor kDarkGrey(0x40, 0x40, 0x40);
+const QColor kLightGrey(0xC0, 0xC0, 0xC0);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+constexpr double kToolbarTwips = 360;
+
+struct KindNames {
+  const char* caption;
+  quint32 helpContext;
+  const char* picture;   // built-in picture name, or
+  const char* iconFile;  // an icon file beside the program
+};
+
+KindNames namesOf(DrillKind kind) {
+  switch (kind) {
+    case DrillKind::Subtraction:
+      return {"引き算", 57, "kind_subtract", nullptr};
+    case DrillKind::Multiplication:
+      return {"掛け算", 98, nullptr, "MULT2.ICO"};
+    case DrillKind::Tax:
+      return {"消費税", 56, nullptr, "TAX.ICO"};
+    case DrillKind::Addition:
+      return {"足し算", 36, "kind_add", nullptr};
+    case DrillKind::Division:
+      break;
+  }
+  return {"割り算", 113, "kind_division", nullptr};
+}
+
+}  // namespace
+
+const DrillLayout& layoutFor(DrillWindowType type) {
+  static const DrillLayout add{
+      DrillWindowType::Add,
+      10,
+      {210, 360, 1005, 2505},
+      960,
+      {360, 2895, 5430, 0, 0},
+      3,
+      {Place{300, 1740, 525, 225}, {300, 1530, 525, 225}, {300, 1320, 525, 225}, {300, 1110, 525, 225},
+       {300, 900, 525, 225}, {300, 690, 525, 225}, {300, 480, 525, 225}, {300, 270, 525, 225}},
+      8,
+      {kRight, kRight},
+      {QLineF(30, 2010, 1050, 2010), QLineF()},
+      {120, 2100, 765, 300},
+      kRight,
+      5,
+      kUnlimited,
+      {330, 2010, 480, 480},
+      {330, 1980, 480, 480},
+      0};
+  static const DrillLayout subtract{
+      DrillWindowType::Subtract,
+      10,
+      {240, 570, 1005, 1245},
+      960,
+      {570, 2040, 3510, 4980, 6450},
+      5,
+      {Place{360, 480, 525, 225}, {360, 270, 525, 225}},
+      2,
+      {kRight, kRight},
+      {QLineF(30, 750, 1050, 750), QLineF()},
+      {60, 840, 885, 300},
+      kRight,
+      6,
+      6,
+      {330, 750, 480, 480},
+      {330, 720, 480, 480},
+      0};
+  static const DrillLayout division{
+      DrillWindowType::Division,
+      6,
+      {480, 570, 1540, 1245},
+      1515,
+      {570, 2040, 3510, 4980, 6450},
+      5,
+      {Place{660, 825, 825, 225}, {120, 825, 405, 225}},
+      2,
+      {kLeft, kRight},
+      {QLineF(600, 750, 1450, 750), QLineF(600, 750, 570, 1080)},
+      {630, 360, 510, 300},
+      kLeft,
+      6,
+      6,
+      {660, 270, 480, 480},
+      {660, 240, 480, 480},
+      5};
+  switch (type) {
+    case DrillWindowType::Add:
+      return add;
+    case DrillWindowType::Subtract:
+      return subtract;
+    case DrillWindowType::Division:
+      break;
+  }
+  return division;
+}
+
+DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& opener, DrillKind kind,
+                         RandomSource& random, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      platform_(platform),
+      opener_(opener),
+      kind_(kind),
+      layout_(layoutFor(windowFor(kind))),
+      session_(std::make_unique<DrillSession>(DrillSession::start(kind, state.settings, random))) {
+  const KindNames names = namesOf(kind);
+  setObjectName(layout_.type == DrillWindowType::Add        ? QStringLiteral("ADD")
+                : layout_.type == DrillWindowType::Subtract ? QStringLiteral("SUBTRACT")
+                                                            : QStringLiteral("DIVISION"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  // ADD and SUBTRACT are tool-like dialogs kept off the taskbar; DIVISION is a plain window.
+  const Qt::WindowFlags type = layout_.type == DrillWindowType::Division ? Qt::Window : Qt::Dialog;
+  setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QString::fromUtf8(names.caption));
+  const QIcon kindIcon = names.iconFile ? iconFile(QString::fromStdString(state.programDir), names.iconFile)
+                                        : picture(QString::fromStdString(state.programDir), names.picture);
+  setWindowIcon(kindIcon);
+
+  state_.missCount = 0;
+  setFixedOuterSize(this, 12000, state.windowHeightTwips());
+
+  buildActions();
+  buildMenu();
+  buildToolbar();
+  auto* board = new QWidget(this);
+  board->setObjectName(QStringLiteral("board"));
+  QPalette grey = board->palette();
+  grey.setColor(QPalette::Window, kGrey);
+  grey.setColor(QPalette::WindowText, Qt::white);
+  board->setPalette(grey);
+  board->setAutoFillBackground(true);
+  setCentralWidget(board);
+  buildFrames(board);
+  buildSidePanel(board);
+  kindPicture_->setPixmap(kindIcon.pixmap(Twips::forWidget(this).size(480, 480), devicePixelRatioF()));
+
+  status_ = new ClockStatusBar(this);
+  status_->setHint(QStringLiteral(" 解答を入力後、Enter ｷｰ を押すと次へ進めます。"));
+  status_->setLearner(QString::fromStdString(state.settings.value(keys::OptSol)));
+  status_->showClock(QString::fromStdString(state.dateText), QString::fromStdString(state.timeText));
+  setStatusBar(status_);
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(1000);
+  connect(timer1_, &QTimer::timeout, this, &DrillWindow::countSecond);
+  if (session_->switches().timed) timer1_->start();
+  timer2_ = new QTimer(this);
+  timer2_->setObjectName(QStringLiteral("Timer2"));
+  timer2_->setInterval(33000);
+  connect(timer2_, &QTimer::timeout, this, &DrillWindow::refreshClock);
+  timer2_->start();
+
+  placeWindow(this, state_, slot());
+  showPage(session_->pageTop(1), session_->pageEnd(1));
+  frames_[0].box->setEnabled(true);
+  frames_[0].box->setFocus();
+  updatePagingActions();
+  installEventFilter(this);
+}
+
+DrillWindow::~DrillWindow() = default;
+
+const Sheet& DrillWindow::sheet() const { return session_->sheet(); }
+Sheet& DrillWindow::sheet() { return session_->sheet(); }
+
+QString DrillWindow::elapsedText() const { return elapsed_->text(); }
+QString DrillWindow::averageText() const { return average_->text(); }
+QString DrillWindow::rateText() const { return rate_->text(); }
+
+int DrillWindow::slot() const { return windowSlotOf(kind_); }
+
+bool DrillWindow::storePosition() {
+  const WindowSlot& s = windowSlot(slot());
+  return storeWindowPosition(this, state_, s.leftKey, s.topKey);
+}
+
+void DrillWindow::buildActions() {
+  const QString dir = QString::fromStdString(state_.programDir);
+  auto make = [&](const char* name, const QString& text, const char* tip, const char* icon, const QKeySequence& key) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (tip) action->setToolTip(QString::fromUtf8(tip));
+    if (icon) action->setIcon(picture(dir, QString::fromLatin1(icon)));
+    action->setIconVisibleInMenu(false);
+    action->setShortcut(key);
+    return action;
+  };
+  const QString saveText = layout_.type == DrillWindowType::Subtract ? QStringLiteral("成績の保存(&S)")
+                                                                      : QStringLiteral("成績の保存(&S)...");
+  save_ = make("mnuFileSave", saveText, " 成績の保存 ", "tb_save", QKeySequence(QStringLiteral("Ctrl+S")));
+  back_ = make("mnuFileBack", QStringLiteral("前ページ(&B)"), " 前ページ ", "tb_back",
+               QKeySequence(QStringLiteral("Ctrl+B")));
+  next_ = make("mnuFileNext", QStringLiteral("次ページ(&N)"), " 次ページ ", "tb_next",
+               QKeySequence(QStringLiteral("Ctrl+N")));
+  end_ = make("mnuFileEnd", QStringLiteral("終了(&X)"), nullptr, nullptr, {});
+  helpSearch_ = make("mnuHelpContext_KeyWord(0)", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), nullptr, nullptr,
+                     QKeySequence(Qt::Key_F1));
+  helpTopic_ = make("mnuHelpContext_KeyWord(1)", QStringLiteral("当該ﾍﾙﾌﾟ(&C)"), " 当該ﾍﾙﾌﾟ ", "tb_help", {});
+  about_ = make("mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), " ﾊﾞｰｼﾞｮﾝ情報 ", "tb_about", {});
+  for (QAction* action : {save_, back_, next_, end_, helpSearch_, helpTopic_, about_}) addAction(action);
+
+  connect(save_, &QAction::triggered, this, [this] {
+    if (session_->canSave()) emit saveRequested();
+  });
+  connect(back_, &QAction::triggered, this, &DrillWindow::showPreviousPage);
+  connect(next_, &QAction::triggered, this, &DrillWindow::showNextPage);
+  connect(end_, &QAction::triggered, this, &QWidget::close);
+  connect(helpSearch_, &QAction::triggered, this, [this] { showHelpTopic(0); });
+  connect(helpTopic_, &QAction::triggered, this, [this] { showHelpTopic(1); });
+  connect(about_, &QAction::triggered, this, &DrillWindow::showAbout);
+}
+
+void DrillWindow::buildMenu() {
+  QMenuBar* bar = menuBar();
+  QMenu* file = bar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  file->addAction(save_);
+  file->addSeparator();
+  file->addAction(back_);
+  file->addAction(next_);
+  file->addSeparator();
+  file->addAction(end_);
+  QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  help->addAction(helpSearch_);
+  help->addAction(helpTopic_);
+  help->addSeparator();
+  help->addAction(about_);
+}
+
+void DrillWindow::buildToolbar() {
+  auto* toolbar = new QToolBar(this);
+  toolbar->setObjectName(QStringLiteral("Toolbar1"));
+  toolbar->setMovable(false);
+  toolbar->setFloatable(false);
+  toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+  toolbar->setIconSize(QSize(16, 16));
+  toolbar->setFixedHeight(Twips::forWidget(this).px(kToolbarTwips));
+  toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  // Buttons 1..8: separator, save, separator, back, next, separator, About, help.
+  toolbar->addSeparator();
+  toolbar->addAction(save_);
+  toolbar->addSeparator();
+  toolbar->addAction(back_);
+  toolbar->addAction(next_);
+  toolbar->addSeparator();
+  toolbar->addAction(about_);
+  toolbar->addAction(helpTopic_);
+  int index = 2;
+  for (QAction* action : {save_, back_, next_, about_, helpTopic_}) {
+    QWidget* button = toolbar->widgetForAction(action);
+    button->setObjectName(QStringLiteral("Toolbar1.Button%1").arg(index));
+    button->setAccessibleName(action->toolTip().trimmed());
+    index += (index == 2 || index == 5) ? 2 : 1;
+  }
+  addToolBar(Qt::TopToolBarArea, toolbar);
+  toolbar->installEventFilter(this);
+}
+
+void DrillWindow::buildFrames(QWidget* board) {
+  const Twips t = Twips::forWidget(this);
+  const DrillLayout& l = layout_;
+  const int frameCount = l.columns * l.rows;
+  const QFont operandFont = zorbin::font(Face::Gothic, 11.25, true);
+  const QFont captionFont = zorbin::font(Face::GothicP, 12);
+  const double dpr = devicePixelRatioF();
+  const QSize markSize = t.size(l.circle.w, l.circle.h);
+  const QString dir = QString::fromStdString(state_.programDir);
+  const QPixmap circle = picture(dir, QStringLiteral("mark_circle")).pixmap(markSize, dpr);
+  const QPixmap check = picture(dir, QStringLiteral("mark_check")).pixmap(markSize, dpr);
+
+  QPalette boxPalette = palette();
+  boxPalette.setColor(QPalette::Base, kDarkGrey);
+  boxPalette.setColor(QPalette::Text, Qt::white);
+  QPalette replyPalette = palette();
+  replyPalette.setColor(QPalette::Window, kDarkGrey);
+  replyPalette.setColor(QPalette::WindowText, kLightGrey);
+
+  auto at = [&](QWidget* widget, const Place& p, double dy = 0) {
+    widget->setGeometry(t.rect(p.x, p.y + dy, p.w, p.h));
+  };
+  const double boardTop = kToolbarTwips;
+  frames_.resize(static_cast<size_t>(frameCount));
+  QWidget* previousBox = nullptr;
+  for (int k = 0; k < frameCount; ++k) {
+    FrameControls& c = frames_[static_cast<size_t>(k)];
+    const int row = k / l.columns;
+    const int column = k % l.columns;
+    c.frame = new CaptionFrame(board);
+    c.frame->setObjectName(QStringLiteral("Frame1(%1)").arg(k));
+    c.frame->setCaptionFont(captionFont);
+    c.frame->setGeometry(t.rect(l.frame.x + l.columnStep * column, l.rowTops[row] - boardTop, l.frame.w, l.frame.h));
+    for (const QLineF& line : l.lines) {
+      if (!line.isNull()) c.frame->addLine(QLineF(t.px(line.x1()), t.px(line.y1()), t.px(line.x2()), t.px(line.y2())));
+    }
+    const double shift = k >= 5 ? l.laterRowsShift : 0;
+    for (int term = 0; term < l.operandCount; ++term) {
+      auto* label = new QLabel(c.frame);
+      label->setObjectName(QStringLiteral("Label1(%1)").arg(10 * k + term));
+      label->setFont(operandFont);
+      label->setAlignment(l.operandAlignment[term == 0 ? 0 : 1]);
+      at(label, l.operands[static_cast<size_t>(term)], shift);
+      c.operands.push_back(label);
+    }
+
+    c.reply = new QLabel(c.frame);
+    c.reply->setObjectName(QStringLiteral("Label2(%1)").arg(k));
+    c.reply->setFont(operandFont);
+    c.reply->setAlignment(l.answerAlignment);
+    c.reply->setPalette(replyPalette);
+    c.reply->setAutoFillBackground(true);
+    c.reply->setFrameShape(QFrame::Box);
+    c.reply->setLineWidth(1);
+    c.reply->setMargin(0);
+    c.reply->setIndent(2);
+    at(c.reply, l.answer);
+
+    c.box = new QLineEdit(c.frame);
+    c.box->setObjectName(QStringLiteral("Text1(%1)").arg(k));
+    c.box->setFont(operandFont);
+    c.box->setAlignment(l.answerAlignment);
+    c.box->setPalette(boxPalette);
+    c.box->setTextMargins(0, 0, 0, 0);
+    c.box->setMaxLength(k == 0 ? l.firstBoxLength : l.otherBoxLength);
+    c.box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    c.box->setContextMenuPolicy(Qt::NoContextMenu);
+    c.box->setEnabled(false);
+    c.box->setProperty("box", k);
+    at(c.box, l.answer);
+    c.box->installEventFilter(this);
+    if (previousBox) setTabOrder(previousBox, c.box);
+    previousBox = c.box;
+
+    c.circle = new QLabel(c.frame);
+    c.circle->setObjectName(QStringLiteral("Image1(%1)").arg(k));
+    c.circle->setAccessibleName(QStringLiteral("正解"));
+    c.circle->setPixmap(circle);
+    at(c.circle, l.circle);
+    c.circle->hide();
+    c.check = new QLabel(c.frame);
+    c.check->setObjectName(QStringLiteral("Image2(%1)").arg(k));
+    c.check->setAccessibleName(QStringLiteral("誤り"));
+    c.check->setPixmap(check);
+    at(c.check, l.check);
+    c.check->hide();
+
+    c.frame->hide();
+    for (QObject* child : c.frame->children()) child->installEventFilter(this);
+    c.frame->installEventFilter(this);
+  }
+}
+
+void DrillWindow::buildSidePanel(QWidget* board) {
+  const Twips t = Twips::forWidget(this);
+  const double top = kToolbarTwips;
+  auto* rule = new QFrame(board);
+  rule->setObjectName(QStringLiteral("Line2"));
+  rule->setFrameShape(QFrame::VLine);
+  rule->setFrameShadow(QFrame::Plain);
+  rule->setGeometry(t.px(10140), 0, 1, t.px(9000));
+
+  const QFont captionFont = zorbin::font(Face::GothicP, 11.25);
+  const QFont numberFont = zorbin::font(Face::Gothic, 11.25);
+  auto frame = [&](int index, const char* caption, const char* tip, double y) {
+    auto* f = new CaptionFrame(board);
+    f->setObjectName(QStringLiteral("Frame2(%1)").arg(index));
+    f->setCaption(QString::fromUtf8(caption));
+    f->setCaptionFont(captionFont);
+    f->setToolTip(QString::fromUtf8(tip));
+    f->setGeometry(t.rect(10410, y - top, 1275, 1200));
+    f->installEventFilter(this);
+    return f;
+  };
+  auto label = [&](QWidget* parent, const QString& name, const QString& text, Place p, Qt::Alignment align) {
+    auto* l = new QLabel(text, parent);
+    if (!name.isEmpty()) l->setObjectName(name);
+    l->setFont(numberFont);
+    l->setAlignment(align);
+    l->setGeometry(t.rect(p.x, p.y, p.w, p.h));
+    l->installEventFilter(this);
+    return l;
+  };
+  const Qt::Alignment right = kRight;
+  const Qt::Alignment left = kLeft;
+
+  CaptionFrame* kind = frame(3, "種　別", " 種別 ", 825);
+  kindPicture_ = new QLabel(kind);
+  kindPicture_->setObjectName(QStringLiteral("Image3"));
+  kindPicture_->setAccessibleName(windowTitle());
+  kindPicture_->setGeometry(t.rect(420, 420, 480, 480));
+  kindPicture_->installEventFilter(this);
+
+  CaptionFrame* elapsed = frame(0, "経過時間", " 経過時間 ", 2610);
+  elapsed_ = label(elapsed, QStringLiteral("Label1(79)"), QStringLiteral("0"), {360, 540, 405, 255}, right);
+  label(elapsed, {}, QStringLiteral("秒"), {780, 540, 300, 255}, left);
+
+  CaptionFrame* average = frame(1, "平均所要", " 平均所要解答時間 ", 4410);
+  label(average, {}, QStringLiteral("解答時間"), {100, 240, 1075, 255}, Qt::AlignCenter);
+  average_ = label(average, QStringLiteral("Label1(59)"), QStringLiteral("0"), {360, 660, 405, 255}, right);
+  label(average, {}, QStringLiteral("秒"), {780, 660, 300, 255}, left);
+
+  CaptionFrame* rate = frame(2, "正解率", " 正解率 ", 6195);
+  rate_ = label(rate, QStringLiteral("Label1(39)"), QStringLiteral("0"), {360, 540, 405, 255}, right);
+  label(rate, {}, QStringLiteral("％"), {780, 540, 300, 255}, left);
+  board->installEventFilter(this);
+}
+
+void DrillWindow::showPage(int first, int last) {
+  for (FrameControls& c : frames_) {
+    c.circle->hide();
+    c.check->hide();
+  }
+  const Sheet& sheet = session_->sheet();
+  const int terms = layout_.type == DrillWindowType::Add ? sheet.settings.terms : 2;
+  for (int i = first, k = 0; i <= last; ++i, ++k) {
+    FrameControls& c = frames_[static_cast<size_t>(k)];
+    c.frame->setCaption(QString::fromStdString(session_->frameCaption(i)));
+    for (int term = 0; term < terms; ++term) c.operands[static_cast<size_t>(term)]->setText(QString::number(sheet.operand[i][term]));
+    c.box->setAccessibleName(QStringLiteral("解答 ") + c.frame->caption());
+    c.frame->show();
+  }
+}
+
+void DrillWindow::showMarks(int page) {
+  const Sheet& sheet = session_->sheet();
+  for (int i = session_->pageTop(page), k = 0; i <= session_->pageEnd(page); ++i, ++k) {
+    FrameControls& c = frames_[static_cast<size_t>(k)];
+    c.reply->setText(QString::fromStdString(sheet.reply[i]));
+    QLabel* mark = sheet.judge[i] ? c.circle : c.check;
+    mark->raise();
+    mark->show();
+  }
+}
+
+void DrillWindow::answerEntered(int box) {
+  if (answering_ || closed_ || terminated_ || !session_->isActiveBox(box)) return;
+  FrameControls& c = frames_[static_cast<size_t>(box)];
+  const QString typed = c.box->text();
+  const Outcome outcome = session_->accept(typed.toStdString());
+  if (outcome.verdict == Verdict::Closed) return;
+
+  answering_ = true;
+  if (outcome.verdict == Verdict::RefusedEmpty) {
+    platform_.showMessage(this, QString::fromStdString(outcome.message.text),
+                          QString::fromStdString(outcome.message.title), MessageIcon::Stop);
+    answering_ = false;
+    finishDeferredClose();
+    return;
+  }
+
+  state_.missCount = session_->sheet().missCount;
+  const bool correct = outcome.verdict == Verdict::Correct;
+  switch (outcome.feedback) {
+    case FeedbackKind::Message:
+      platform_.showMessage(this, QString::fromStdString(outcome.message.text),
+                            QString::fromStdString(outcome.message.title),
+                            outcome.message.icon == NoticeIcon::Stop ? MessageIcon::Stop : MessageIcon::Information);
+      break;
+    case FeedbackKind::Sound:
+      platform_.playWave(correct ? state_.seikaiWave : state_.machigaeWave);
+      break;
+    case FeedbackKind::None:
+      break;
+  }
+  if (terminated_) {
+    answering_ = false;
+    return;
+  }
+  if (outcome.showMark) {
+    QLabel* mark = correct ? c.circle : c.check;
+    mark->raise();
+    mark->show();
+  }
+  showStatistics();
+  c.reply->setText(typed);
+  moveOn(outcome);
+  emit problemAnswered(outcome.number());
+  if (outcome.sheetEnded) endSheet();
+  answering_ = false;
+  finishDeferredClose();
+}
+
+void DrillWindow::moveOn(const Outcome& outcome) {
+  FrameControls& answered = frames_[static_cast<size_t>(outcome.box)];
+  if (outcome.pageTurned) {
+    for (FrameControls& c : frames_) {
+      c.frame->hide();
+      c.box->setEnabled(false);
+      c.box->clear();
+      c.box->show();
+    }
+    showPage(session_->pageTop(session_->page()), session_->pageEnd(session_->page()));
+    frames_.front().box->setEnabled(true);
+    frames_.front().box->setFocus();
+    return;
+  }
+  if (outcome.nextBox >= 0) {
+    FrameControls& next = frames_[static_cast<size_t>(outcome.nextBox)];
+    next.box->setEnabled(true);
+    next.box->setFocus();
+  }
+  answered.box->setEnabled(false);
+  answered.box->hide();
+}
+
+void DrillWindow::endSheet() {
+  timer1_->stop();
+  elapsed_->setText(QStringLiteral("0"));
+  for (FrameControls& c : frames_) c.box->hide();
+  updatePagingActions();
+  emit sheetFinished();
+}
+
+void DrillWindow::updatePagingActions() {
+  save_->setEnabled(session_->canSave());
+  back_->setEnabled(session_->canGoBack());
+  next_->setEnabled(session_->canGoNext());
+}
+
+void DrillWindow::showStatistics() {
+  elapsed_->setText(QString::fromStdString(session_->elapsedText()));
+  average_->setText(QString::fromStdString(session_->averageText()));
+  rate_->setText(QString::fromStdString(session_->rateText()));
+}
+
+void DrillWindow::showPreviousPage() {
+  if (!session_->goBack()) return;
+  const int page = session_->page();
+  showPage(session_->pageTop(page), session_->pageEnd(page));
+  updatePagingActions();
+  showMarks(page);
+}
+
+void DrillWindow::showNextPage() {
+  if (!session_->goNext()) return;
+  const int page = session_->page();
+  showPage(session_->pageTop(page), session_->pageEnd(page));
+  updatePagingActions();
+  for (size_t k = static_cast<size_t>(session_->framesOnPage(page)); k < frames_.size(); ++k) frames_[k].frame->hide();
+  showMarks(page);
+}
+
+void DrillWindow::countSecond() {
+  const TickResult result = session_->tick();
+  if (result == TickResult::Ignored) return;
+  elapsed_->setText(QString::fromStdString(session_->elapsedText()));
+  if (result != TickResult::LimitReached) return;
+  terminated_ = true;
+  timer1_->stop();
+  const Notice notice = DrillSession::timeLimitNotice();
+  platform_.showMessage(this, QString::fromStdString(notice.text), QString::fromStdString(notice.title),
+                        MessageIcon::Information);
+  platform_.endProgram();
+}
+
+void DrillWindow::refreshClock() {
+  state_.setDateTime(platform_.now());
+  status_->showClock(QString::fromStdString(state_.dateText), QString::fromStdString(state_.timeText));
+}
+
+void DrillWindow::showHelpTopic(int index) {
+  if (index == 0) {
+    platform_.showHelp(this, HelpCommand::PartialKey, 0);
+  } else {
+    platform_.showHelp(this, HelpCommand::Context, namesOf(kind_).helpContext);
+  }
+}
+
+void DrillWindow::showAbout() { opener_.openAbout(this); }
+
+void DrillWindow::doubleClicked() {
+  if (closed_ || terminated_) return;
+  if (layout_.type == DrillWindowType::Subtract) storePosition();
+  if (state_.settings.isOn(keys::OptDEnd(slot()))) close();
+}
+
+void DrillWindow::finishDeferredClose() {
+  if (closeWanted_) close();
+}
+
+void DrillWindow::closeEvent(QCloseEvent* event) {
+  if (answering_) {
+    // The answer being marked finishes first; the window closes right after it.
+    closeWanted_ = true;
+    event->ignore();
+    return;
+  }
+  timer1_->stop();
+  timer2_->stop();
+  if (!closed_ && !terminated_) {
+    closed_ = true;
+    storePosition();
+    if (session_->sheet().answeredCount > 0) state_.leaveResult(session_->rate());
+    emit closing();
+  }
+  event->accept();
+}
+
+int DrillWindow::boxIndex(const QObject* object) const {
+  const QVariant index = object->property("box");
+  return index.isValid() ? index.toInt() : -1;
+}
+
+bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+      doubleClicked();
+      return !qobject_cast<QLineEdit*>(watched);
+    case QEvent::KeyPress: {
+      const int box = boxIndex(watched);
+      const auto key = static_cast<QKeyEvent*>(event)->key();
+      if (box >= 0 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        answerEntered(box);
+        return true;
+      }
+      break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+      const int box = boxIndex(watched);
+      if (box >= 0) frames_[static_cast<size_t>(box)].frame->setForeColor(event->type() == QEvent::FocusIn ? kYellow
+                                                                                                          : Qt::white);
+      break;
+    }
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace zorbin

@@ -1,0 +1,490 @@
+#include "drills/DrillWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+
+#include "common/WindowOpener.h"
+#include "core/AppState.h"
+#include "core/DrillSession.h"
+#include "drills/CaptionFrame.h"
+#include "platform/FakePlatform.h"
+
+namespace zorbin {
+namespace {
+
+using Kind = FakePlatform::Kind;
+
+class RecordingOpener : public WindowOpener {
+ public:
+  void openDrill(DrillKind) override { calls << QStringLiteral("drill"); }
+  void openMultTable(QWidget*) override { calls << QStringLiteral("multtable"); }
+  void openLog(QWidget*) override { calls << QStringLiteral("log"); }
+  void openSettings(QWidget*, bool) override { calls << QStringLiteral("settings"); }
+  void openAbout(QWidget* parent) override { calls << QStringLiteral("about"); aboutParent = parent; }
+  QStringList calls;
+  QWidget* aboutParent = nullptr;
+};
+
+// How the learner answers problem i in the whole-sheet runs: right, wrong or empty.
+enum class Typing { Right, Wrong, Empty };
+Typing typingFor(int i) { return i % 4 == 1 ? Typing::Wrong : i % 4 == 3 ? Typing::Empty : Typing::Right; }
+
+class DrillWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    state.store = &store;
+    state.programDir = QCoreApplication::applicationDirPath().toStdString();
+    loadSplashSwitch(store, state.settings);
+    loadRemainingSettings(store, state.settings, ScreenTwips{19200, 14400});
+    state.settings.set(keys::OptSol, "山田");
+    state.setDateTime(platform.clock);
+    state.seikaiWave.assign(11, 1);
+    state.machigaeWave.assign(22, 2);
+  }
+  void TearDown() override { delete window.data(); }
+
+  void set(std::string_view key, const char* value) { state.settings.set(key, value); }
+
+  DrillWindow& open(DrillKind kind) {
+    SeededRandom random(static_cast<std::uint64_t>(kind) + 7);
+    window = new DrillWindow(state, platform, opener, kind, random);
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    return *window;
+  }
+
+  template <class T>
+  T* find(const QString& name) const {
+    T* child = window->findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+  }
+  QLineEdit* box(int k) const { return find<QLineEdit>(QStringLiteral("Text1(%1)").arg(k)); }
+  QLabel* reply(int k) const { return find<QLabel>(QStringLiteral("Label2(%1)").arg(k)); }
+  QLabel* circle(int k) const { return find<QLabel>(QStringLiteral("Image1(%1)").arg(k)); }
+  QLabel* check(int k) const { return find<QLabel>(QStringLiteral("Image2(%1)").arg(k)); }
+  CaptionFrame* frame(int k) const { return find<CaptionFrame>(QStringLiteral("Frame1(%1)").arg(k)); }
+  QAction* action(const char* name) const { return find<QAction>(QLatin1String(name)); }
+  QWidget* button(int index) const { return find<QWidget>(QStringLiteral("Toolbar1.Button%1").arg(index)); }
+
+  // Types into the box that has the focus and presses Enter; returns that box's name.
+  QString type(const QString& text) {
+    QWidget* focused = window->focusWidget();
+    if (!focused) return {};
+    QTest::keyClicks(focused, text);
+    QTest::keyClick(focused, Qt::Key_Return);
+    return focused->objectName();
+  }
+  QString typing(int i, Typing how) const {
+    const int answer = window->sheet().answer[i];
+    switch (how) {
+      case Typing::Right:
+        return QString::number(answer);
+      case Typing::Wrong:
+        return QString::number(answer + 1);
+      case Typing::Empty:
+        break;
+    }
+    return {};
+  }
+
+  // Messages and sounds, in order: "message:正解確認", "sound:seikai", "sound:machigae".
+  QStringList feedback() const {
+    QStringList lines;
+    for (const auto& call : platform.calls) {
+      if (call.kind == Kind::Message) lines << QStringLiteral("message:") + call.title;
+      if (call.kind == Kind::Sound)
+        lines << (call.wave == &state.seikaiWave ? QStringLiteral("sound:seikai") : QStringLiteral("sound:machigae"));
+    }
+    return lines;
+  }
+  std::string stored(const char* key) const {
+    return store.read(Section::Position, key);
+  }
+
+  MemoryBackend store;
+  AppState state;
+  FakePlatform platform;
+  RecordingOpener opener;
+  QPointer<DrillWindow> window;
+};
+
+struct SheetCase {
+  DrillKind kind;
+  int problems;
+  const char* caption;
+  int pageSize;
+  const char* leftKey;
+};
+
+class WholeSheet : public DrillWindowTest, public testing::WithParamInterface<SheetCase> {};
+
+TEST_P(WholeSheet, AnsweredByKeyboardThenReviewedPageByPage) {
+  const SheetCase& c = GetParam();
+  set(keys::OptToi, std::to_string(c.problems).c_str());
+  set(keys::OptPer, "1");
+  set(keys::OptMsg0, "1");
+  DrillWindow& w = open(c.kind);
+  QSignalSpy answered(&w, &DrillWindow::problemAnswered);
+  QSignalSpy finished(&w, &DrillWindow::sheetFinished);
+  EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.caption));
+  EXPECT_EQ(w.kind(), c.kind);
+  EXPECT_FALSE(action("mnuFileSave")->isEnabled());
+  EXPECT_FALSE(button(2)->isEnabled());
+  EXPECT_FALSE(button(4)->isEnabled());
+  EXPECT_FALSE(button(5)->isEnabled());
+  EXPECT_TRUE(box(0)->isEnabled());
+  EXPECT_FALSE(box(1)->isEnabled());
+  EXPECT_EQ(frame(0)->caption(), QStringLiteral("1/%1").arg(c.problems));
+
+  int correct = 0, wrong = 0;
+  long long correctSeconds = 0;
+  QStringList expectedFeedback;
+  for (int i = 0; i < c.problems; ++i) {
+    const int k = i % c.pageSize;
+    const int seconds = i % 3;
+    for (int s = 0; s < seconds; ++s) w.countSecond();
+    const Typing how = typingFor(i);
+    ASSERT_EQ(type(typing(i, how)), QStringLiteral("Text1(%1)").arg(k)) << "problem " << i;
+    if (how == Typing::Right) {
+      ++correct;
+      correctSeconds += seconds;
+      expectedFeedback << QStringLiteral("sound:seikai");
+    } else {
+      ++wrong;
+      expectedFeedback << QStringLiteral("sound:machigae");
+    }
+    EXPECT_EQ(state.missCount, wrong);
+    EXPECT_EQ(w.rateText(), QString::number(correctRate(correct, i + 1)));
+    if (k == c.pageSize - 1 && i + 1 < c.problems) {
+      // The page turned: page 2 shows with its first box active and the frames beyond hidden.
+      EXPECT_EQ(w.focusWidget(), box(0)) << "after problem " << i;
+      EXPECT_EQ(frame(0)->caption(), QStringLiteral("%1/%2").arg(i + 2).arg(c.problems));
+      EXPECT_FALSE(box(k)->isHidden());
+      EXPECT_TRUE(box(k)->text().isEmpty());
+      const int onNextPage = std::min(c.pageSize, c.problems - i - 1);
+      EXPECT_TRUE(frame(onNextPage - 1)->isVisible());
+      if (onNextPage < c.pageSize) {
+        EXPECT_FALSE(frame(onNextPage)->isVisible());
+      }
+    }
+  }
+  const int pages = (c.problems + c.pageSize - 1) / c.pageSize;
+  EXPECT_EQ(w.sheet().correct, correct);
+  EXPECT_EQ(w.sheet().answeredCount, c.problems);
+  EXPECT_EQ(w.averageText(), QString::number(correct ? correctSeconds / correct : 0));
+  EXPECT_EQ(w.elapsedText(), QStringLiteral("0"));
+  EXPECT_EQ(feedback(), expectedFeedback);
+  ASSERT_EQ(answered.size(), c.problems);
+  EXPECT_EQ(answered.last().at(0).toInt(), c.problems);
+  EXPECT_EQ(finished.size(), 1);
+
+  // Review: saving is possible, every box is hidden, Back only with more than one page.
+  EXPECT_TRUE(action("mnuFileSave")->isEnabled());
+  EXPECT_TRUE(button(2)->isEnabled());
+  EXPECT_EQ(action("mnuFileBack")->isEnabled(), pages > 1);
+  EXPECT_FALSE(action("mnuFileNext")->isEnabled());
+  for (int k = 0; k < c.pageSize; ++k) ASSERT_FALSE(box(k)->isVisible()) << k;
+  type(QStringLiteral("5"));
+  QTest::keyClick(box((c.problems - 1) % c.pageSize), Qt::Key_Return);
+  EXPECT_EQ(w.sheet().answeredCount, c.problems) << "a box took input after the end";
+
+  auto expectMarks = [&](int page) {
+    const int top = (page - 1) * c.pageSize;
+    for (int i = top; i < std::min(top + c.pageSize, c.problems); ++i) {
+      const int k = i - top;
+      EXPECT_EQ(reply(k)->text(), typing(i, typingFor(i))) << "problem " << i;
+      EXPECT_EQ(circle(k)->isVisible(), typingFor(i) == Typing::Right) << "problem " << i;
+      EXPECT_EQ(check(k)->isVisible(), typingFor(i) != Typing::Right) << "problem " << i;
+      EXPECT_EQ(frame(k)->caption(), QStringLiteral("%1/%2").arg(i + 1).arg(c.problems));
+    }
+  };
+  for (int page = pages - 1; page >= 1; --page) {
+    action("mnuFileBack")->trigger();
+    expectMarks(page);
+    EXPECT_EQ(button(4)->isEnabled(), page > 1);
+    EXPECT_TRUE(button(5)->isEnabled());
+  }
+  for (int page = 2; page <= pages; ++page) {
+    action("mnuFileNext")->trigger();
+    expectMarks(page);
+    EXPECT_TRUE(action("mnuFileBack")->isEnabled());
+    EXPECT_EQ(action("mnuFileNext")->isEnabled(), page < pages);
+  }
+  if (pages > 1) {
+    const int onLast = c.problems - (pages - 1) * c.pageSize;
+    if (onLast < c.pageSize) {
+      EXPECT_FALSE(frame(onLast)->isVisible());
+    }
+  }
+
+  QSignalSpy closing(&w, &DrillWindow::closing);
+  action("mnuFileEnd")->trigger();
+  EXPECT_EQ(closing.size(), 1);
+  EXPECT_EQ(state.lastRate, correctRate(correct, c.problems));
+  EXPECT_FALSE(stored(c.leftKey).empty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull()) << "the window deletes itself when closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WholeSheet,
+                         testing::Values(SheetCase{DrillKind::Subtraction, 60, "引き算", 50, "S_Left"},
+                                         SheetCase{DrillKind::Multiplication, 10, "掛け算", 50, "M_Left"},
+                                         SheetCase{DrillKind::Tax, 12, "消費税", 50, "T_Left"},
+                                         SheetCase{DrillKind::Addition, 65, "足し算", 30, "AD_Left"},
+                                         SheetCase{DrillKind::Division, 31, "割り算", 30, "D_Left"}));
+
+TEST_F(DrillWindowTest, FeedbackComesBeforeTheMark) {
+  set(keys::OptMsg0, "0");
+  DrillWindow& w = open(DrillKind::Subtraction);
+  QStringList seen;
+  platform.whileMessageOpen = [&](int) {
+    seen << QStringLiteral("%1 %2").arg(circle(0)->isVisible() || circle(1)->isVisible() ? "marked" : "clear",
+                                        check(1)->isVisible() ? "checked" : "unchecked");
+  };
+  type(QString::number(w.sheet().answer[0]));
+  type(QString::number(w.sheet().answer[1] + 10));
+  EXPECT_EQ(seen, (QStringList{"clear unchecked", "marked unchecked"}));
+  EXPECT_TRUE(check(1)->isVisible());
+  ASSERT_EQ(platform.callsOf(Kind::Message).size(), 2);
+  const auto messages = platform.callsOf(Kind::Message);
+  EXPECT_EQ(messages[0].text, QStringLiteral("正解です。"));
+  EXPECT_EQ(messages[0].number, static_cast<int>(MessageIcon::Information));
+  EXPECT_EQ(messages[1].text, QStringLiteral("誤りです。正解は %1 です。").arg(w.sheet().answer[1]));
+  EXPECT_EQ(messages[1].title, QStringLiteral("誤り確認"));
+  EXPECT_EQ(messages[1].number, static_cast<int>(MessageIcon::Stop));
+}
+
+TEST_F(DrillWindowTest, WithoutMarksOnlyTheRecordChangesAndReviewShowsThem) {
+  set(keys::OptMsg1, "0");
+  set(keys::OptMsg2, "0");
+  set(keys::OptToi, "10");
+  DrillWindow& w = open(DrillKind::Division);
+  for (int i = 0; i < 10; ++i) type(typing(i, i < 4 ? Typing::Right : Typing::Wrong));
+  EXPECT_TRUE(platform.calls.isEmpty());
+  for (int k = 0; k < 10; ++k) EXPECT_FALSE(circle(k)->isVisible() || check(k)->isVisible()) << k;
+  EXPECT_EQ(w.rateText(), QStringLiteral("40"));
+  EXPECT_EQ(state.missCount, 6);
+  EXPECT_EQ(reply(9)->text(), typing(9, Typing::Wrong));
+}
+
+TEST_F(DrillWindowTest, AnEmptyAnswerIsRefusedWhenEmptyAnswersAreOff) {
+  set(keys::OptPer, "0");
+  DrillWindow& w = open(DrillKind::Addition);
+  EXPECT_EQ(type(QString()), QStringLiteral("Text1(0)"));
+  EXPECT_EQ(platform.trace(), QStringList{"message:入力確認"});
+  EXPECT_EQ(platform.calls[0].text, QStringLiteral("答えを入力して Enter ｷｰ を押して下さい。"));
+  EXPECT_EQ(w.sheet().answeredCount, 0);
+  EXPECT_EQ(w.focusWidget(), box(0));
+  EXPECT_TRUE(box(0)->isVisible());
+}
+
+TEST_F(DrillWindowTest, NoEventOrderAnswersTwiceOrSkips) {
+  set(keys::OptMsg0, "0");
+  DrillWindow& w = open(DrillKind::Subtraction);
+  // While the feedback of problem 1 is open: a second Enter, Enter in the next box, and two ticks.
+  platform.whileMessageOpen = [&](int index) {
+    if (index != 0) return;
+    QTest::keyClick(box(0), Qt::Key_Return);
+    QTest::keyClick(box(1), Qt::Key_Return);
+    w.countSecond();
+    w.countSecond();
+  };
+  type(QString::number(w.sheet().answer[0]));
+  EXPECT_EQ(w.sheet().answeredCount, 1);
+  EXPECT_EQ(platform.callsOf(Kind::Message).size(), 1);
+  EXPECT_EQ(w.sheet().problemSeconds, 2) << "seconds during the feedback count for the next problem";
+  EXPECT_EQ(w.elapsedText(), QStringLiteral("2"));
+  EXPECT_EQ(w.focusWidget(), box(1));
+  // Enter in a box that is not the active one is ignored.
+  QTest::keyClick(box(5), Qt::Key_Return);
+  EXPECT_EQ(w.sheet().answeredCount, 1);
+}
+
+TEST_F(DrillWindowTest, ClosingDuringFeedbackFinishesTheAnswerFirst) {
+  set(keys::OptMsg0, "0");
+  DrillWindow& w = open(DrillKind::Addition);
+  QSignalSpy closing(&w, &DrillWindow::closing);
+  QSignalSpy answered(&w, &DrillWindow::problemAnswered);
+  platform.whileMessageOpen = [&](int) {
+    w.close();
+    EXPECT_EQ(closing.size(), 0);
+  };
+  type(QString::number(w.sheet().answer[0] + 1));
+  EXPECT_EQ(answered.size(), 1);
+  EXPECT_EQ(closing.size(), 1);
+  EXPECT_EQ(state.lastRate, 0);
+  EXPECT_TRUE(state.drillLeftResult);
+  EXPECT_EQ(state.missCount, 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(DrillWindowTest, NineHundredNinetyNineSecondsEndTheProgramWithoutClosingSteps) {
+  state.lastRate = 42;
+  DrillWindow& w = open(DrillKind::Division);
+  type(QString::number(w.sheet().answer[0]));
+  for (int i = 0; i < 998; ++i) w.countSecond();
+  EXPECT_TRUE(platform.calls.size() == 1) << "only the answer sound so far";
+  EXPECT_EQ(w.elapsedText(), QStringLiteral("998"));
+  w.countSecond();
+  EXPECT_EQ(platform.trace(), (QStringList{"sound", "message:強制終了確認", "end"}));
+  EXPECT_EQ(platform.callsOf(Kind::Message)[0].text,
+            QStringLiteral("経過時間が 999秒 に達しました。ぞるびんを強制終了します。"));
+  w.countSecond();
+  type(QString::number(w.sheet().answer[1]));
+  EXPECT_EQ(w.sheet().answeredCount, 1);
+  QSignalSpy closing(&w, &DrillWindow::closing);
+  w.close();
+  EXPECT_EQ(closing.size(), 0);
+  EXPECT_EQ(state.lastRate, 42);
+  EXPECT_TRUE(stored("D_Left").empty());
+}
+
+TEST_F(DrillWindowTest, TheTimerRunsOnlyWhenAnswerTimeIsMeasured) {
+  for (const char* lim : {"1", "0"}) {
+    set(keys::OptLim, lim);
+    DrillWindow& w = open(DrillKind::Subtraction);
+    auto* timer1 = w.findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer1, nullptr);
+    EXPECT_EQ(timer1->isActive(), std::string(lim) == "1");
+    EXPECT_EQ(timer1->interval(), 1000);
+    EXPECT_EQ(w.findChild<QTimer*>(QStringLiteral("Timer2"))->interval(), 33000);
+    w.countSecond();
+    EXPECT_EQ(w.elapsedText(), std::string(lim) == "1" ? QStringLiteral("1") : QStringLiteral("0"));
+    delete window.data();
+  }
+}
+
+TEST_F(DrillWindowTest, SwitchesChangedMidSheetDoNotReachIt) {
+  set(keys::OptMsg0, "2");
+  set(keys::OptToi, "10");
+  set(keys::OptPer, "1");
+  DrillWindow& w = open(DrillKind::Multiplication);
+  set(keys::OptMsg0, "0");
+  set(keys::OptToi, "100");
+  set(keys::OptPer, "0");
+  for (int i = 0; i < 10; ++i) type(i == 3 ? QString() : typing(i, Typing::Right));
+  EXPECT_TRUE(platform.calls.isEmpty());
+  EXPECT_TRUE(w.sheet().finished());
+  EXPECT_EQ(frame(9)->caption(), QStringLiteral("10/10"));
+  EXPECT_EQ(w.rateText(), QStringLiteral("90"));
+}
+
+struct DoubleClickCase {
+  DrillKind kind;
+  const char* switchKey;  // OptDEnd(n)
+  const char* value;
+  bool closes;
+  bool stores;
+  const char* leftKey;
+};
+
+class DoubleClick : public DrillWindowTest, public testing::WithParamInterface<DoubleClickCase> {};
+
+TEST_P(DoubleClick, ClosesByTheWindowsOwnSwitch) {
+  const DoubleClickCase& c = GetParam();
+  set(c.switchKey, c.value);
+  DrillWindow& w = open(c.kind);
+  type(QString::number(w.sheet().answer[0]));
+  QSignalSpy closing(&w, &DrillWindow::closing);
+  QTest::mouseDClick(find<QLabel>(QStringLiteral("Label1(1)")), Qt::LeftButton);
+  EXPECT_EQ(closing.size(), c.closes ? 1 : 0);
+  EXPECT_EQ(!stored(c.leftKey).empty(), c.stores);
+  EXPECT_EQ(state.drillLeftResult, c.closes);
+  if (c.closes) {
+    EXPECT_EQ(state.lastRate, 100);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, DoubleClick,
+    testing::Values(DoubleClickCase{DrillKind::Addition, "OptDEnd(1)", "0", false, false, "AD_Left"},
+                    DoubleClickCase{DrillKind::Addition, "OptDEnd(1)", "1", true, true, "AD_Left"},
+                    DoubleClickCase{DrillKind::Subtraction, "OptDEnd(2)", "0", false, true, "S_Left"},
+                    DoubleClickCase{DrillKind::Subtraction, "OptDEnd(5)", "1", false, true, "S_Left"},
+                    DoubleClickCase{DrillKind::Multiplication, "OptDEnd(5)", "1", true, true, "M_Left"},
+                    DoubleClickCase{DrillKind::Tax, "OptDEnd(6)", "0", false, true, "T_Left"},
+                    DoubleClickCase{DrillKind::Division, "OptDEnd(3)", "0", false, false, "D_Left"},
+                    DoubleClickCase{DrillKind::Division, "OptDEnd(3)", "1", true, true, "D_Left"}));
+
+TEST_F(DrillWindowTest, ClosingWithoutAnswersKeepsTheLastRate) {
+  state.lastRate = 77;
+  state.missCount = 5;
+  DrillWindow& w = open(DrillKind::Tax);
+  EXPECT_EQ(state.missCount, 0);
+  w.close();
+  EXPECT_EQ(state.lastRate, 77);
+  EXPECT_FALSE(state.drillLeftResult);
+  EXPECT_FALSE(stored("T_Top").empty());
+}
+
+struct HelpCase {
+  DrillKind kind;
+  int topic;
+};
+
+class Help : public DrillWindowTest, public testing::WithParamInterface<HelpCase> {};
+
+TEST_P(Help, OpensTheKindsTopicAndTheKeywordSearch) {
+  open(GetParam().kind);
+  action("mnuHelpContext_KeyWord(0)")->trigger();
+  action("mnuHelpContext_KeyWord(1)")->trigger();
+  QTest::mouseClick(button(8), Qt::LeftButton);
+  const QString topic = QStringLiteral("help:1:%1").arg(GetParam().topic);
+  EXPECT_EQ(platform.trace(), (QStringList{"help:261:0", topic, topic}));
+  QTest::mouseClick(button(7), Qt::LeftButton);
+  EXPECT_EQ(opener.calls, QStringList{"about"});
+  EXPECT_EQ(opener.aboutParent, window.data());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Help,
+                         testing::Values(HelpCase{DrillKind::Addition, 36}, HelpCase{DrillKind::Subtraction, 57},
+                                         HelpCase{DrillKind::Multiplication, 98}, HelpCase{DrillKind::Tax, 56},
+                                         HelpCase{DrillKind::Division, 113}));
+
+TEST_F(DrillWindowTest, MenusToolbarAndBoxesAreAsTheLearnerExpects) {
+  DrillWindow& add = open(DrillKind::Addition);
+  EXPECT_EQ(add.objectName(), QStringLiteral("ADD"));
+  EXPECT_EQ(action("mnuFileSave")->text(), QStringLiteral("成績の保存(&S)..."));
+  EXPECT_EQ(action("mnuFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  EXPECT_EQ(action("mnuHelpContext_KeyWord(0)")->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_EQ(button(2)->toolTip(), QStringLiteral(" 成績の保存 "));
+  EXPECT_EQ(button(8)->toolTip(), QStringLiteral(" 当該ﾍﾙﾌﾟ "));
+  EXPECT_EQ(box(0)->maxLength(), 5);
+  EXPECT_GT(box(1)->maxLength(), 10000);
+  EXPECT_FALSE(box(0)->testAttribute(Qt::WA_InputMethodEnabled));
+  QTest::keyClicks(box(0), QStringLiteral("1234567"));
+  EXPECT_EQ(box(0)->text(), QStringLiteral("12345"));
+  EXPECT_EQ(add.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions().size(), 8);
+  EXPECT_EQ(frame(0)->foreColor(), QColor(Qt::yellow));
+  delete window.data();
+
+  open(DrillKind::Subtraction);
+  EXPECT_EQ(action("mnuFileSave")->text(), QStringLiteral("成績の保存(&S)"));
+  EXPECT_EQ(box(0)->maxLength(), 6);
+  EXPECT_EQ(box(49)->maxLength(), 6);
+  QTest::keyClicks(box(0), QStringLiteral("abc-1.5E3x"));
+  EXPECT_EQ(box(0)->text(), QStringLiteral("abc-1.")) << "letters and signs can be typed";
+}
+
+TEST_F(DrillWindowTest, ThePictureOfTheKindIsShownWhenPresent) {
+  open(DrillKind::Multiplication);
+  auto* kindPicture = find<QLabel>(QStringLiteral("Image3"));
+  // The icon file may be missing in a bare build tree: then nothing shows and nothing fails.
+  EXPECT_EQ(kindPicture->pixmap().isNull(), window->windowIcon().isNull());
+}
+
+}  // namespace
+}  // namespace zorbin
