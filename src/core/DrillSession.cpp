@@ -10,17 +10,17 @@ namespace zorbin {
 int windowSlotOf(DrillKind kind) {
   switch (kind) {
     case DrillKind::Subtraction:
-      return slots::Subtract;
+      return windowIndex::Subtract;
     case DrillKind::Multiplication:
-      return slots::Mult;
+      return windowIndex::Mult;
     case DrillKind::Tax:
-      return slots::Tax;
+      return windowIndex::Tax;
     case DrillKind::Addition:
-      return slots::Add;
+      return windowIndex::Add;
     case DrillKind::Division:
       break;
   }
-  return slots::Division;
+  return windowIndex::Division;
 }
 
 AnswerSwitches AnswerSwitches::fromSettings(const Settings& settings) {

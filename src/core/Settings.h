@@ -123,7 +123,7 @@ struct WindowSlot {
 inline constexpr int kWindowSlotCount = 8;
 const WindowSlot& windowSlot(int index);
 
-namespace slots {
+namespace windowIndex {
 inline constexpr int Main = 0, Add = 1, Subtract = 2, Division = 3, MultTable = 4, Mult = 5, Tax = 6, Log = 7;
 }
 

@@ -151,9 +151,9 @@ TEST(StoreThroughCopy, WritesCopyAndStoreAndReportsFailure) {
 }
 
 TEST(WindowSlots, MapIndexesToCaptionsAndKeys) {
-  EXPECT_EQ(windowSlot(slots::Main).topKey, "A_Top");
-  EXPECT_EQ(windowSlot(slots::Tax).leftKey, "T_Left");
-  EXPECT_EQ(windowSlot(slots::Log).caption, "成績一覧");
+  EXPECT_EQ(windowSlot(windowIndex::Main).topKey, "A_Top");
+  EXPECT_EQ(windowSlot(windowIndex::Tax).leftKey, "T_Left");
+  EXPECT_EQ(windowSlot(windowIndex::Log).caption, "成績一覧");
   EXPECT_THROW(windowSlot(8), std::out_of_range);
 }
 
