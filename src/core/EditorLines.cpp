@@ -22,6 +22,12 @@ std::vector<std::string> characters(const std::string& text) {
 
 }  // namespace
 
+std::vector<DisplayRow> displayRows(const ResultsLog& log, const std::function<bool(int row)>& isDesignated) {
+  std::vector<DisplayRow> rows;
+  for (int n = 1; n <= kLogRows; ++n) rows.push_back({log.row(n).columns, isDesignated(n)});
+  return rows;
+}
+
 std::vector<int> rowsToSend(const std::vector<DisplayRow>& rows, std::string_view optSend) {
   std::vector<int> result;
   for (std::size_t i = 0; i < rows.size(); ++i) {

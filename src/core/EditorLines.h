@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ResultsLog.h"
 
 namespace zorbin {
 
@@ -14,6 +17,9 @@ struct DisplayRow {
   std::array<std::string, 8> captions;
   bool designated = false;
 };
+
+// The 25 rows of the log as the log window shows them, row 1 first.
+std::vector<DisplayRow> displayRows(const ResultsLog& log, const std::function<bool(int row)>& isDesignated);
 
 // The display rows (numbered from 1) that the editor command types, in order, for the
 // choice OptSend: "0" every row with a date, "1" the designated rows, anything else none.

@@ -1,5 +1,7 @@
 #include "FakePlatform.h"
 
+#include <QPrinter>
+
 namespace zorbin {
 
 MessageAnswer FakePlatform::showMessage(QWidget*, const QString& text, const QString& title, MessageIcon icon,
@@ -40,6 +42,38 @@ void FakePlatform::keepOnTop(QWidget*) { calls.append({Kind::KeepOnTop, {}, {}, 
 
 void FakePlatform::endProgram() { calls.append({Kind::EndProgram, {}, {}, 0}); }
 
+std::unique_ptr<QPrinter> FakePlatform::askPrinter(QWidget*, int& copies) {
+  calls.append({Kind::PrintDialog, {}, {}, 0});
+  return printDialog ? printDialog(copies) : nullptr;
+}
+
+QString FakePlatform::standardEditor(const QString&) { return standardEditorPath; }
+
+qint64 FakePlatform::startProgram(const QString& path) {
+  calls.append({Kind::StartProgram, path, {}, 0});
+  return startedProcess;
+}
+
+quint64 FakePlatform::waitForWindowOf(qint64 process, int timeoutMs) {
+  calls.append({Kind::WaitForWindow, {}, {}, static_cast<int>(process), static_cast<quint32>(timeoutMs)});
+  return editorWindow;
+}
+
+bool FakePlatform::isFocused(quint64 window) {
+  calls.append({Kind::FocusCheck, {}, {}, 0, static_cast<quint32>(window)});
+  return focusChecksPassing-- > 0;
+}
+
+void FakePlatform::typeText(quint64 window, const QString& text) {
+  calls.append({Kind::TypeText, text, {}, 0, static_cast<quint32>(window)});
+}
+
+void FakePlatform::pressEnter(quint64 window) {
+  calls.append({Kind::PressEnter, {}, {}, 0, static_cast<quint32>(window)});
+}
+
+void FakePlatform::finishTyping() { calls.append({Kind::FinishTyping, {}, {}, 0}); }
+
 QList<FakePlatform::Call> FakePlatform::callsOf(Kind kind) const {
   QList<Call> result;
   for (const Call& call : calls) {
@@ -72,6 +106,27 @@ QStringList FakePlatform::trace() const {
         break;
       case Kind::EndProgram:
         lines << QStringLiteral("end");
+        break;
+      case Kind::PrintDialog:
+        lines << QStringLiteral("print-dialog");
+        break;
+      case Kind::StartProgram:
+        lines << QStringLiteral("start:") + call.text;
+        break;
+      case Kind::WaitForWindow:
+        lines << QStringLiteral("wait-window:%1").arg(call.number);
+        break;
+      case Kind::FocusCheck:
+        lines << QStringLiteral("focus?");
+        break;
+      case Kind::TypeText:
+        lines << QStringLiteral("type:") + call.text;
+        break;
+      case Kind::PressEnter:
+        lines << QStringLiteral("enter");
+        break;
+      case Kind::FinishTyping:
+        lines << QStringLiteral("finish-typing");
         break;
     }
   }

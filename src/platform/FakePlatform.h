@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "Platform.h"
 
@@ -14,13 +15,16 @@ namespace zorbin {
 // clock and the file dialog return what the test set.
 class FakePlatform : public Platform {
  public:
-  enum class Kind { Message, Sound, Help, OpenFile, OpenUrl, KeepOnTop, EndProgram };
+  enum class Kind {
+    Message, Sound, Help, OpenFile, OpenUrl, KeepOnTop, EndProgram,
+    PrintDialog, StartProgram, WaitForWindow, FocusCheck, TypeText, PressEnter, FinishTyping
+  };
   struct Call {
     Kind kind;
-    QString text;    // message text, sound size, URL, dialog title
+    QString text;    // message text, sound size, URL, dialog title, program, typed text
     QString title;   // message title, dialog filter
-    int number = 0;  // message icon, help command
-    quint32 data = 0;  // help data
+    int number = 0;  // message icon, help command, process id, timeout
+    quint32 data = 0;  // help data, window id
     const WaveBuffer* wave = nullptr;  // the buffer that was played (valid while it lives)
   };
 
@@ -35,6 +39,15 @@ class FakePlatform : public Platform {
   bool openUrl(const QUrl& url) override;
   void keepOnTop(QWidget* window) override;
   void endProgram() override;
+  std::unique_ptr<QPrinter> askPrinter(QWidget* parent, int& copies) override;
+  QString standardEditor(const QString& fileName) override;
+  bool fileExists(const QString& path) override { return existingFiles.contains(path); }
+  qint64 startProgram(const QString& path) override;
+  quint64 waitForWindowOf(qint64 process, int timeoutMs) override;
+  bool isFocused(quint64 window) override;
+  void typeText(quint64 window, const QString& text) override;
+  void pressEnter(quint64 window) override;
+  void finishTyping() override;
 
   // Calls of one kind, in order.
   QList<Call> callsOf(Kind kind) const;
@@ -53,6 +66,18 @@ class FakePlatform : public Platform {
   CivilTime clock{2026, 12, 20, 9, 5};
   quint64 seed = 12345;
   bool urlHandlerPresent = true;
+
+  // The print dialog: returns the printer the learner "chose" and sets the copies, or
+  // nullptr for Cancel. Without it the dialog is cancelled.
+  std::function<std::unique_ptr<QPrinter>(int& copies)> printDialog;
+  // The editor side: what standardEditor() finds (one value for any file name), the files
+  // that exist, the process id a start gives (0: the start fails), the window that appears
+  // (0: none), and how many focus checks find the window focused before it loses the focus.
+  QString standardEditorPath;
+  QStringList existingFiles;
+  qint64 startedProcess = 4242;
+  quint64 editorWindow = 77;
+  int focusChecksPassing = 1000;
 };
 
 }  // namespace zorbin

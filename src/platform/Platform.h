@@ -60,6 +60,31 @@ class Platform {
   // Ends the process at once, after making the settings store durable. Windows do not run
   // their closing steps. The fake records the call and returns.
   virtual void endProgram() = 0;
+
+  // The print dialog: the printer chosen, set up as the learner left it, and in copies the
+  // number of copies asked for. nullptr when the learner cancels.
+  virtual std::unique_ptr<QPrinter> askPrinter(QWidget* parent, int& copies) = 0;
+
+  // The standard text editor, given the file name the settings hold for it (on Windows
+  // looked up in the Windows folder; elsewhere the desktop's handler for plain text or a
+  // common editor on the PATH). Empty when there is none.
+  virtual QString standardEditor(const QString& fileName) = 0;
+  virtual bool fileExists(const QString& path) = 0;
+  // Starts the program file as a process of its own, without arguments and without a
+  // shell. Its process id, or 0 when it could not be started.
+  virtual qint64 startProgram(const QString& path) = 0;
+  // Waits (at most timeoutMs) for the main window of the started process to appear, and
+  // gives it the focus. Its window id, or 0 when none appeared or it did not take the focus.
+  virtual quint64 waitForWindowOf(qint64 process, int timeoutMs) = 0;
+  // Whether the window (or one inside it) has the keyboard focus.
+  virtual bool isFocused(quint64 window) = 0;
+  // Types the text as the characters it holds, through the keyboard, into the focused
+  // window, and returns when the window has processed them.
+  virtual void typeText(quint64 window, const QString& text) = 0;
+  // Presses and releases the Enter key, and returns when the window has processed it.
+  virtual void pressEnter(quint64 window) = 0;
+  // Gives the keyboard back its own layout after typing.
+  virtual void finishTyping() = 0;
 };
 
 }  // namespace zorbin

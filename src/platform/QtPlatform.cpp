@@ -1,6 +1,15 @@
 #include "QtPlatform.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QThread>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,11 +17,23 @@
 #include <QOperatingSystemVersion>
 #include <QSysInfo>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "TextEditorLookup.h"
 #include "WavePlayer.h"
+#include "core/EditorLines.h"
 #include "core/WinVersion.h"
+#ifdef ZORBIN_HAVE_X11
+#include <signal.h>
+
+#include <map>
+#include <vector>
+
+#include "X11Display.h"
+#include "X11Keyboard.h"
+#endif
 
 namespace zorbin {
 namespace {
@@ -31,7 +52,45 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
   return QMessageBox::Information;
 }
 
+#ifdef ZORBIN_HAVE_X11
+// Whether a started process has ended (also when it is left as a zombie nobody reaps).
+bool processEnded(qint64 process) {
+  if (kill(static_cast<pid_t>(process), 0) != 0) return true;
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray text = stat.readAll();
+  const qsizetype close = text.lastIndexOf(')');
+  return close >= 0 && text.mid(close + 2, 1) == "Z";
+}
+
+// Lets the window repaint while the program waits for another one.
+void keepResponding() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QThread::msleep(40);
+}
+
+constexpr int kProcessedTimeoutMs = 3000;
+#endif
+
 }  // namespace
+
+#ifdef ZORBIN_HAVE_X11
+struct QtPlatform::Desktop {
+  std::unique_ptr<X11Display> display = X11Display::open();
+  std::unique_ptr<X11Keyboard> keyboard;  // while typing
+  std::map<qint64, std::vector<unsigned long>> windowsBeforeStart;
+
+  X11Keyboard& typingKeyboard() {
+    if (!keyboard) keyboard = std::make_unique<X11Keyboard>(display->display());
+    return *keyboard;
+  }
+};
+#else
+struct QtPlatform::Desktop {};
+#endif
+
+QtPlatform::QtPlatform() : desktop_(std::make_unique<Desktop>()) {}
+QtPlatform::~QtPlatform() = default;
 
 MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                                       MessageButtons buttons) {
@@ -84,5 +143,112 @@ void QtPlatform::endProgram() {
   std::fflush(nullptr);
   std::_Exit(0);
 }
+
+std::unique_ptr<QPrinter> QtPlatform::askPrinter(QWidget* parent, int& copies) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer.get(), parent);
+  // The log is one page; only the printer and the number of copies are chosen.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  copies = printer->copyCount();
+  return printer;
+}
+
+QString QtPlatform::standardEditor(const QString& fileName) {
+#ifdef Q_OS_WIN
+  return QString::fromStdString(editorFolder(QDir(QStringLiteral("C:/WINDOWS")).exists(), 0)) + fileName;
+#else
+  Q_UNUSED(fileName);
+  return TextEditorLookup::find();
+#endif
+}
+
+bool QtPlatform::fileExists(const QString& path) { return QFileInfo(path).isFile(); }
+
+qint64 QtPlatform::startProgram(const QString& path) {
+  QProcess process;
+  process.setProgram(QFileInfo(path).absoluteFilePath());
+#ifdef ZORBIN_HAVE_X11
+  std::vector<unsigned long> before;
+  if (desktop_->display) before = desktop_->display->clientWindows();
+#endif
+  qint64 pid = 0;
+  if (!process.startDetached(&pid) || pid <= 0) return 0;
+#ifdef ZORBIN_HAVE_X11
+  desktop_->windowsBeforeStart[pid] = std::move(before);
+#endif
+  return pid;
+}
+
+#ifdef ZORBIN_HAVE_X11
+quint64 QtPlatform::waitForWindowOf(qint64 process, int timeoutMs) {
+  X11Display* display = desktop_->display.get();
+  if (!display) return 0;
+  const std::vector<unsigned long> before = desktop_->windowsBeforeStart[process];
+  desktop_->windowsBeforeStart.erase(process);
+  QElapsedTimer clock;
+  clock.start();
+  unsigned long window = 0;
+  while (window == 0 && clock.elapsed() < timeoutMs) {
+    const std::vector<unsigned long> clients = display->clientWindows();
+    const unsigned long active = display->activeWindow();
+    // The process's window that is active, else its newest.
+    unsigned long newest = 0;
+    for (const unsigned long client : clients) {
+      if (display->processOf(client) != process || !display->isShown(client)) continue;
+      newest = client;
+      if (client == active) window = client;
+    }
+    if (window == 0) window = newest;
+    // An editor that hands over to an instance already running ends at once; the window
+    // that instance opens is the new one.
+    if (window == 0 && processEnded(process)) {
+      for (const unsigned long client : clients) {
+        const bool isNew = std::find(before.begin(), before.end(), client) == before.end();
+        if (isNew && display->isShown(client) && display->processOf(client) != QCoreApplication::applicationPid()) {
+          window = client;
+        }
+      }
+    }
+    if (window == 0) keepResponding();
+  }
+  if (window == 0) return 0;
+  display->activate(window);
+  while (!display->hasFocus(window)) {
+    if (clock.elapsed() >= timeoutMs) return 0;
+    keepResponding();
+  }
+  return window;
+}
+
+bool QtPlatform::isFocused(quint64 window) { return desktop_->display && desktop_->display->hasFocus(window); }
+
+void QtPlatform::typeText(quint64 window, const QString& text) {
+  X11Display* display = desktop_->display.get();
+  if (!display) return;
+  X11Keyboard& keyboard = desktop_->typingKeyboard();
+  keyboard.waitForModifiersReleased(kProcessedTimeoutMs);
+  keyboard.type(text, [display, window] { display->waitUntilProcessed(window, kProcessedTimeoutMs); });
+  display->waitUntilProcessed(window, kProcessedTimeoutMs);
+}
+
+void QtPlatform::pressEnter(quint64 window) {
+  X11Display* display = desktop_->display.get();
+  if (!display) return;
+  X11Keyboard& keyboard = desktop_->typingKeyboard();
+  keyboard.waitForModifiersReleased(kProcessedTimeoutMs);
+  keyboard.pressEnter();
+  display->waitUntilProcessed(window, kProcessedTimeoutMs);
+}
+
+void QtPlatform::finishTyping() { desktop_->keyboard.reset(); }
+#else
+// Without an X server there is no other program's window to type into.
+quint64 QtPlatform::waitForWindowOf(qint64, int) { return 0; }
+bool QtPlatform::isFocused(quint64) { return false; }
+void QtPlatform::typeText(quint64, const QString&) {}
+void QtPlatform::pressEnter(quint64) {}
+void QtPlatform::finishTyping() {}
+#endif
 
 }  // namespace zorbin

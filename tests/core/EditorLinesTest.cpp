@@ -1,6 +1,6 @@
-#include "core/EditorLines.h"
-
 #include <gtest/gtest.h>
+
+#include "core/EditorLines.h"
 
 namespace zorbin {
 namespace {
@@ -13,8 +13,9 @@ DisplayRow row(std::string date, bool designated = false) {
 
 TEST(EditorLines, RowsChosenBySendSetting) {
   // Rows 1..5 filled, 2 and 5 designated, then a free row and a filled row after a gap.
-  std::vector<DisplayRow> rows{row("2005/04/21"), row("2005/04/22", true), row("2005/04/23"), row("2005/04/24"),
-                               row("2005/04/25", true), row(""), row("2005/04/27")};
+  std::vector<DisplayRow> rows{row("2005/04/21"), row("2005/04/22", true), row("2005/04/23"),
+                               row("2005/04/24"), row("2005/04/25", true), row(""),
+                               row("2005/04/27")};
   struct Case {
     std::string optSend;
     std::vector<int> expected;

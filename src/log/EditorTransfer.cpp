@@ -1,0 +1,56 @@
+#include "EditorTransfer.h"
+
+#include <QString>
+
+#include "core/AppState.h"
+#include "platform/Platform.h"
+
+namespace zorbin {
+
+void EditorTransfer::run(QWidget* parent, const std::vector<DisplayRow>& rows) {
+  const QString fileName = QString::fromStdString(state_.settings.value(keys::OptEdit2));
+  if (fileName.isEmpty()) {
+    platform_.showMessage(parent, QStringLiteral("起動する編集ソフトは設定されていません。"),
+                          QStringLiteral("終了確認"), MessageIcon::Stop);
+    return;
+  }
+  const QString program = state_.settings.number(keys::OptEdit) == 1 ? fileName : platform_.standardEditor(fileName);
+  if (program.isEmpty() || !platform_.fileExists(program)) return;
+  const qint64 process = platform_.startProgram(program);
+  if (process == 0) {
+    platform_.showMessage(parent, QStringLiteral("編集ソフトを起動できませんでした。\n\n%1").arg(program),
+                          QStringLiteral("起動確認"), MessageIcon::Stop);
+    return;
+  }
+  const std::vector<int> chosen = rowsToSend(rows, state_.settings.value(keys::OptSend));
+  if (chosen.empty()) return;
+
+  const quint64 window = platform_.waitForWindowOf(process, kWindowTimeoutMs);
+  if (window == 0) {
+    platform_.showMessage(parent, QStringLiteral("編集ソフトのウィンドウが現れないため、成績を転送できませんでした。"),
+                          QStringLiteral("転送確認"), MessageIcon::Exclamation);
+    return;
+  }
+  for (const int row : chosen) {
+    if (!platform_.isFocused(window)) {
+      platform_.finishTyping();
+      platform_.showMessage(parent, QStringLiteral("編集ソフトが入力先でなくなったため、成績の転送を中止しました。"),
+                            QStringLiteral("転送確認"), MessageIcon::Exclamation);
+      return;
+    }
+    Send(window, rows[static_cast<std::size_t>(row - 1)]);
+  }
+  platform_.finishTyping();
+}
+
+void EditorTransfer::Send(quint64 window, const DisplayRow& row) {
+  for (const Keystrokes& call : rowKeystrokes(row)) {
+    if (call.kind == Keystrokes::Kind::Enter) {
+      platform_.pressEnter(window);
+    } else {
+      platform_.typeText(window, QString::fromStdString(call.text));
+    }
+  }
+}
+
+}  // namespace zorbin

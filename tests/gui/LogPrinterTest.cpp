@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "common/WindowOpener.h"
+#include "core/AppState.h"
+#include "log/LogPrinter.h"
+#include "log/LogWindow.h"
+#include "platform/FakePlatform.h"
+
+using namespace zorbin;
+
+namespace {
+
+class NoWindows : public WindowOpener {
+ public:
+  void openDrill(DrillKind) override {}
+  void openMultTable(QWidget*) override {}
+  void openLog(QWidget*) override {}
+  void openSettings(QWidget*, bool) override {}
+  void openAbout(QWidget*) override {}
+};
+
+// A printer as the print dialog hands it over; remembers the copy count it was left with.
+class RecordingPrinter : public QPrinter {
+ public:
+  explicit RecordingPrinter(int* copiesAtEnd) : QPrinter(QPrinter::HighResolution), copiesAtEnd_(copiesAtEnd) {}
+  ~RecordingPrinter() override { *copiesAtEnd_ = copyCount(); }
+
+ private:
+  int* copiesAtEnd_;
+};
+
+struct Rgb {
+  int r, g, b;
+};
+
+class LogPrinterTest : public testing::Test {
+ protected:
+  LogPrinterTest() {
+    state.store = &store;
+    state.settings.store(store, keys::OptCol, "0");
+    state.settings.store(store, keys::OptStat, "0");
+    state.settings.set(keys::OptCenter(windowIndex::Log), "1");
+    state.settings.set(keys::OptSol, "山田");
+    state.dateText = "2026/12/20";
+    state.timeText = "午前 09:05";
+    const char* marks[] = {"＋", "－", "×", "税", "÷"};
+    for (int n = 1; n <= 12; ++n) {
+      LogRow& row = state.resultsLog.row(n);
+      row[LogDate] = "2026/12/" + std::to_string(n + 9);
+      row[LogTime] = n % 2 ? "午前 09:05" : "午後 12:30";
+      row[LogToi] = "100";
+      row[LogKou] = "8";
+      row[LogKeta] = "3";
+      row[LogAve] = std::to_string(n * 7);
+      row[LogRate] = std::to_string(100 - n);
+      row[LogKind] = marks[n % 5];
+    }
+    window = std::make_unique<LogWindow>(state, platform, opener);
+    window->show();
+  }
+
+  // The dialog "chooses" a PDF file and the number of copies.
+  void choosePdf(const QString& file, int copies) {
+    platform.printDialog = [this, file, copies](int& chosen) -> std::unique_ptr<QPrinter> {
+      auto printer = std::make_unique<RecordingPrinter>(&copiesLeft);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(file);
+      printer->setCopyCount(copies);  // as the real dialog sets it
+      chosen = copies;
+      return printer;
+    };
+  }
+  void print(bool designated = false) { printLog(platform, window.get(), *window, state, designated); }
+  QString pdf(const QString& name) const { return dir.filePath(name); }
+
+  static int pageCount(const QString& file) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    info.waitForFinished();
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+  }
+  // Page n of the file, rendered at 50 dpi.
+  QImage page(const QString& file, int n) const {
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                              QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"),
+                                              QString::number(n), QStringLiteral("-singlefile"), file, prefix});
+    render.waitForFinished();
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+  }
+  static int count(const QImage& image, const std::function<bool(Rgb)>& test) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        if (test({qRed(p), qGreen(p), qBlue(p)})) ++n;
+      }
+    }
+    return n;
+  }
+  // The lowest row of the page that holds anything but white.
+  static int lowestInk(const QImage& image) {
+    for (int y = image.height() - 1; y >= 0; --y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) < 200) return y;
+      }
+    }
+    return -1;
+  }
+
+  QTemporaryDir dir;
+  MemoryBackend store;
+  AppState state;
+  FakePlatform platform;
+  NoWindows opener;
+  std::unique_ptr<LogWindow> window;
+  int copiesLeft = -1;
+};
+
+bool white(Rgb c) { return c.r > 245 && c.g > 245 && c.b > 245; }
+bool dark(Rgb c) { return c.r < 90 && c.g < 90 && c.b < 90; }
+bool tinted(Rgb c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 60; }
+bool cyan(Rgb c) { return c.g > c.r + 60 && c.b > c.r + 60; }
+bool green(Rgb c) { return c.g > c.r + 60 && c.g > c.b + 60; }
+bool orange(Rgb c) { return c.r > c.b + 80 && c.g > c.b + 20 && c.r > c.g + 20; }
+
+TEST_F(LogPrinterTest, OnePagePerCopyAndThePrinterDoesNotRepeatThem) {
+  const QImage screen = window->grab().toImage();
+  choosePdf(pdf(QStringLiteral("three.pdf")), 3);
+  print();
+  EXPECT_EQ(pageCount(pdf(QStringLiteral("three.pdf"))), 3);
+  EXPECT_EQ(copiesLeft, 1) << "n pages with the printer's own count of n would give n*n";
+  const QImage first = page(pdf(QStringLiteral("three.pdf")), 1);
+  EXPECT_EQ(page(pdf(QStringLiteral("three.pdf")), 2), first);
+  EXPECT_EQ(page(pdf(QStringLiteral("three.pdf")), 3), first);
+  EXPECT_EQ(platform.trace(), QStringList{QStringLiteral("print-dialog")}) << "no message on success";
+  EXPECT_EQ(window->grab().toImage(), screen) << "the window looks as before printing";
+}
+
+TEST_F(LogPrinterTest, DefaultPageIsBlackTextOnWhiteWithoutTintsOrStatusBar) {
+  choosePdf(pdf(QStringLiteral("plain.pdf")), 1);
+  print();
+  ASSERT_EQ(pageCount(pdf(QStringLiteral("plain.pdf"))), 1);
+  const QImage image = page(pdf(QStringLiteral("plain.pdf")), 1);
+  ASSERT_FALSE(image.isNull());
+  const int all = image.width() * image.height();
+  // The window covers about half of the page: on a grey background far less would be white.
+  EXPECT_GT(count(image, white), all * 8 / 10) << "white paper, not the grey window";
+  EXPECT_GT(count(image, dark), 200) << "the grid's text in black";
+  EXPECT_EQ(count(image, tinted), 0) << "no coloured text in the default mode";
+}
+
+TEST_F(LogPrinterTest, ColourModeKeepsTheThreeTintedColumns) {
+  state.settings.store(store, keys::OptCol, "1");
+  choosePdf(pdf(QStringLiteral("colour.pdf")), 1);
+  print();
+  const QImage image = page(pdf(QStringLiteral("colour.pdf")), 1);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_GT(count(image, cyan), 20) << "problems";
+  EXPECT_GT(count(image, green), 20) << "terms";
+  EXPECT_GT(count(image, orange), 20) << "digits";
+  EXPECT_GT(count(image, dark), 200) << "the other columns stay black";
+  EXPECT_GT(count(image, white), image.width() * image.height() * 7 / 10);
+}
+
+TEST_F(LogPrinterTest, StatusBarIsPrintedOnlyWhenChosen) {
+  choosePdf(pdf(QStringLiteral("grid.pdf")), 1);
+  print();
+  state.settings.store(store, keys::OptStat, "1");
+  choosePdf(pdf(QStringLiteral("status.pdf")), 1);
+  print();
+  const QImage grid = page(pdf(QStringLiteral("grid.pdf")), 1);
+  const QImage status = page(pdf(QStringLiteral("status.pdf")), 1);
+  ASSERT_FALSE(grid.isNull());
+  ASSERT_FALSE(status.isNull());
+  EXPECT_GT(lowestInk(status), lowestInk(grid) + 5) << "the status bar lies below the grid";
+  EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("StatusBar1"))->isHidden());
+}
+
+TEST_F(LogPrinterTest, CancelChangesNothingAndSaysNothing) {
+  const QImage screen = window->grab().toImage();
+  print();  // no printer chosen
+  EXPECT_EQ(platform.trace(), QStringList{QStringLiteral("print-dialog")});
+  EXPECT_EQ(window->grab().toImage(), screen);
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(LogPrinterTest, AFailedJobStillGivesTheWindowItsLookBack) {
+  state.settings.store(store, keys::OptCol, "1");
+  state.settings.store(store, keys::OptStat, "0");
+  const QImage screen = window->grab().toImage();
+  choosePdf(dir.filePath(QStringLiteral("missing-folder/log.pdf")), 2);
+  print();
+  EXPECT_EQ(window->grab().toImage(), screen);
+  EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("Toolbar1"))->isHidden());
+  EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("StatusBar1"))->isHidden());
+  EXPECT_EQ(platform.trace(), QStringList{QStringLiteral("print-dialog")}) << "ends without a message";
+}
+
+TEST_F(LogPrinterTest, RefusesWhileARowIsDesignated) {
+  window->B_Style(1, 2);
+  const QImage screen = window->grab().toImage();
+  choosePdf(pdf(QStringLiteral("refused.pdf")), 1);
+  print(true);
+  ASSERT_EQ(platform.calls.size(), 1) << "the print dialog does not open";
+  const FakePlatform::Call& call = platform.calls[0];
+  EXPECT_EQ(call.kind, FakePlatform::Kind::Message);
+  EXPECT_EQ(
+      call.text,
+      QStringLiteral("データの削除を指定中です。\n\nデータを削除するか、指定を解除してから印刷を実行して下さい。"));
+  EXPECT_EQ(call.title, QStringLiteral("削除指定中確認"));
+  EXPECT_EQ(call.number, static_cast<int>(MessageIcon::Stop));
+  EXPECT_EQ(window->grab().toImage(), screen);
+  EXPECT_FALSE(QFile::exists(pdf(QStringLiteral("refused.pdf"))));
+}
+
+}  // namespace
