@@ -1,0 +1,72 @@
+// Shows a drill window part-way through a sheet and saves its picture:
+//   drill_window_screenshot <kind 0..4> out.png
+// Run it under a real X server (xvfb-run) so the fonts and pictures are those a learner sees.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "common/WindowOpener.h"
+#include "core/AppState.h"
+#include "core/DrillSession.h"
+#include "drills/DrillWindow.h"
+#include "platform/FakePlatform.h"
+#include "platform/Twips.h"
+
+namespace {
+
+class NoWindows : public zorbin::WindowOpener {
+ public:
+  void openDrill(zorbin::DrillKind) override {}
+  void openMultTable(QWidget*) override {}
+  void openLog(QWidget*) override {}
+  void openSettings(QWidget*, bool) override {}
+  void openAbout(QWidget*) override {}
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc < 3) return 2;
+  const auto kind = static_cast<zorbin::DrillKind>(QString::fromLocal8Bit(argv[1]).toInt());
+  const QString out = QString::fromLocal8Bit(argv[2]);
+
+  zorbin::MemoryBackend store;
+  zorbin::AppState state;
+  state.store = &store;
+  state.programDir = QCoreApplication::applicationDirPath().toStdString();
+  zorbin::loadSplashSwitch(store, state.settings);
+  zorbin::loadRemainingSettings(store, state.settings, zorbin::screenTwips(nullptr));
+  state.settings.set(zorbin::keys::OptSol, "山田 花子");
+  state.settings.set(zorbin::keys::OptToi, "40");
+  state.settings.set(zorbin::keys::OptKou, "5");
+  state.settings.set(zorbin::keys::OptMsg0, "2");
+  state.settings.set(zorbin::keys::OptCenter(zorbin::windowSlotOf(kind)), "1");
+  zorbin::FakePlatform platform;
+  platform.clock = {2026, 12, 20, 15, 25};
+  state.setDateTime(platform.now());
+
+  NoWindows opener;
+  zorbin::SeededRandom random(20261220);
+  auto* window = new zorbin::DrillWindow(state, platform, opener, kind, random);
+  window->show();
+  window->activateWindow();
+  QTimer::singleShot(800, window, [&] {
+    // Seven answers, two of them wrong, with a few seconds on each.
+    for (int i = 0; i < 7; ++i) {
+      for (int s = 0; s < 3 + i % 4; ++s) window->countSecond();
+      QWidget* box = window->focusWidget();
+      const int answer = window->sheet().answer[i];
+      QTest::keyClicks(box, QString::number(i == 2 || i == 5 ? answer + 3 : answer));
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+    for (int s = 0; s < 4; ++s) window->countSecond();
+    QTest::keyClicks(window->focusWidget(), QString::number(window->sheet().answer[7]).left(1));
+  });
+  QTimer::singleShot(1600, window, [&] {
+    const bool saved = window->grab().save(out);
+    QCoreApplication::exit(saved ? 0 : 1);
+  });
+  return QApplication::exec();
+}
