@@ -29,11 +29,11 @@ class LogCell : public QLabel {
   explicit LogCell(QWidget* parent) : QLabel(parent) {}
 
   void setCellText(const QString& text) {
-    setText(text);
-    setAccessibleName(text);
-    const bool tooWide = fontMetrics().horizontalAdvance(text) > textArea().width();
-    setToolTip(tooWide ? text : QString());
-    update();
+    if (text == this->text()) return;
+    setText(text);  // also the accessible name of the label
+    // Three characters fit the narrowest cell: only longer texts are measured.
+    tooWide_ = text.size() > 3 && fontMetrics().horizontalAdvance(text) > textArea().width();
+    setToolTip(tooWide_ ? text : QString());
   }
   void setTextColour(const QColor& colour) {
     colour_ = colour;
@@ -52,7 +52,7 @@ class LogCell : public QLabel {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(colour_);
     const QRect area = textArea();
-    painter.drawText(area, Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    painter.drawText(area, Qt::AlignCenter, tooWide_ ? fontMetrics().elidedText(text(), Qt::ElideRight, area.width()) : text());
   }
 
  private:
@@ -60,6 +60,7 @@ class LogCell : public QLabel {
 
   QColor colour_ = Qt::white;
   bool designated_ = false;
+  bool tooWide_ = false;
 };
 
 namespace {

@@ -1,0 +1,93 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "common/WindowOpener.h"
+#include "core/AppState.h"
+#include "log/LogWindow.h"
+#include "log/SaveResult.h"
+#include "platform/FakePlatform.h"
+#include "platform/QSettingsBackend.h"
+
+using namespace zorbin;
+
+namespace {
+
+class NoOpener : public WindowOpener {
+ public:
+  void openDrill(DrillKind) override {}
+  void openMultTable(QWidget*) override {}
+  void openLog(QWidget*) override {}
+  void openSettings(QWidget*, bool) override {}
+  void openAbout(QWidget*) override {}
+};
+
+ResultsLog fullLog() {
+  ResultsLog log;
+  for (int n = 1; n <= kLogRows; ++n) log.row(n) = decodeRecord("2026/12/20,午後 01:05,10,2,2,4,80,－,");
+  return log;
+}
+
+// The save path of a finished sheet on a full log: the oldest row dropped, the new row
+// filled, the rate, and the 25 records written into an INI file as one change.
+void SaveOnAFullLogIntoAnIniFile(benchmark::State& state) {
+  QTemporaryDir dir;
+  auto store = QSettingsBackend::atFile(dir.filePath(QStringLiteral("ZORBIN.ini")));
+  ResultsLog log = fullLog();
+  SheetSettings settings;
+  const CivilTime now{2026, 12, 20, 13, 5};
+  for (auto _ : state) {
+    log.add(resultRow(DrillKind::Subtraction, settings, now, "4", "80"));
+    benchmark::DoNotOptimize(savedRate(8, settings));
+    if (!WriteResultsLog(log, *store)) state.SkipWithError("the store refused the write");
+  }
+}
+BENCHMARK(SaveOnAFullLogIntoAnIniFile)->Unit(benchmark::kMillisecond);
+
+// SaveResult itself, with the confirmation answered at once.
+void SaveResultOnAFullLog(benchmark::State& state) {
+  QTemporaryDir dir;
+  auto store = QSettingsBackend::atFile(dir.filePath(QStringLiteral("ZORBIN.ini")));
+  AppState app;
+  app.store = store.get();
+  app.resultsLog = fullLog();
+  FakePlatform platform;
+  FinishedSheet sheet;
+  sheet.correct = 8;
+  sheet.averageText = QStringLiteral("4");
+  sheet.rateText = QStringLiteral("80");
+  for (auto _ : state) {
+    if (!SaveResult(app, platform, nullptr, sheet)) state.SkipWithError("the store refused the write");
+    platform.clear();
+  }
+}
+BENCHMARK(SaveResultOnAFullLog)->Unit(benchmark::kMillisecond);
+
+// Opening the log window on a full log: built, compacted, written to the store and shown.
+void OpenTheLogWindow(benchmark::State& state) {
+  QTemporaryDir dir;
+  auto store = QSettingsBackend::atFile(dir.filePath(QStringLiteral("ZORBIN.ini")));
+  AppState app;
+  app.store = store.get();
+  app.resultsLog = fullLog();
+  FakePlatform platform;
+  NoOpener opener;
+  for (auto _ : state) {
+    LogWindow window(app, platform, opener);
+    window.show();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(OpenTheLogWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
