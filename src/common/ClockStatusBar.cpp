@@ -19,8 +19,9 @@ ClockStatusBar::ClockStatusBar(QWidget* parent) : QStatusBar(parent) {
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setToolTip(QString::fromUtf8(tips[i]));
-    label->setMinimumWidth(t.px(widths[i]) - 4);
     if (i == 0) {
+      // The hint takes what the fixed panels leave: its nominal width plus the bar's
+      // spacing would push the time panel past the window's edge.
       addWidget(label, 1);
     } else {
       label->setAlignment(Qt::AlignCenter);

@@ -1,7 +1,10 @@
 // Shows the main window with the default settings and saves its picture:
 //   main_window_screenshot out.png
-// Run it under a real X server (xvfb-run) so the fonts and pictures are those a learner sees.
+// Run it under a real X server (xvfb-run), with a window manager for the title bar, so the
+// fonts, pictures and frame are those a learner sees.
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include "common/WindowOpener.h"
@@ -43,8 +46,11 @@ int main(int argc, char* argv[]) {
   zorbin::MainWindow window(state, platform, opener);
   window.show();
   window.activateWindow();
-  QTimer::singleShot(1500, &window, [&] {
-    const bool saved = window.grab().save(out);
+  QTimer::singleShot(3000, &window, [&] {
+    // The screen under the frame: the title bar and border when a window manager drew them.
+    const QRect frame = window.frameGeometry();
+    const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    const bool saved = shot.save(out);
     QCoreApplication::exit(saved ? 0 : 1);
   });
   return QApplication::exec();
