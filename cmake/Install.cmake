@@ -1,0 +1,44 @@
+# Installing ZORBIN as a desktop program. The program folder ${ZORBIN_INSTALL_PROGRAM_DIR}
+# holds the executable (app/) with its sounds, icons and help beside it (assets/); here
+# come the launcher in bin, the desktop entry, the menu icon and the Debian package.
+
+# The maker's addresses: the About box links to them and the package names them.
+set(ZORBIN_MAIL_ADDRESS "zorbin@example.org" CACHE STRING "The maker's e-mail address (About box, package maintainer)")
+set(ZORBIN_HOME_PAGE "https://zorbin.example.org/ja/" CACHE STRING "The maker's home page (About box, package homepage)")
+
+# The launcher is a relative symbolic link: the program resolves it and finds its files
+# beside its real place.
+file(RELATIVE_PATH ZORBIN_LAUNCHER_TARGET /${CMAKE_INSTALL_BINDIR} /${ZORBIN_INSTALL_PROGRAM_DIR}/zorbin)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/launcher)
+file(CREATE_LINK ${ZORBIN_LAUNCHER_TARGET} ${CMAKE_BINARY_DIR}/launcher/zorbin SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/launcher/zorbin DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/zorbin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu icon, from the program's icon pictures.
+set(ZORBIN_ICON_THEME_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/zorbin.svg DESTINATION ${ZORBIN_ICON_THEME_DIR}/scalable/apps OPTIONAL)
+foreach(size 48 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/zorbin-${size}.png
+    DESTINATION ${ZORBIN_ICON_THEME_DIR}/${size}x${size}/apps RENAME zorbin.png OPTIONAL)
+endforeach()
+
+# The Debian package: cpack -G DEB in the build folder.
+set(CPACK_PACKAGE_NAME zorbin)
+set(CPACK_PACKAGE_VENDOR ZORBIN)
+set(CPACK_PACKAGE_CONTACT "ZORBIN <${ZORBIN_MAIL_ADDRESS}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mental arithmetic drills for learners (ぞるびん)")
+set(CPACK_PACKAGE_DESCRIPTION "ZORBIN lays out sheets of addition, subtraction, multiplication, division,\n\
+consumption-tax and 9x9 multiplication-table problems, marks each answer, times the\n\
+work and keeps a log of the last 25 results. All text is Japanese.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ZORBIN <${ZORBIN_MAIL_ADDRESS}>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZORBIN_HOME_PAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries come from dpkg-shlibdeps; the fonts, the platform plugins and the URL
+# opener are loaded at run time and named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-liberation, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+include(CPack)

@@ -1,0 +1,185 @@
+#include "AboutBox.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "LogoDrawing.h"
+#include "common/Fonts.h"
+#include "common/Pictures.h"
+#include "platform/Platform.h"
+
+namespace zorbin {
+namespace {
+
+// The link pointer: the picture beside the executable, its hot spot at the finger tip;
+// the system's pointing hand when the picture is missing.
+QCursor linkCursor(const QString& programDir) {
+  const QPixmap pointer(programDir + QStringLiteral("/cursor_link.png"));
+  if (pointer.isNull()) return QCursor(Qt::PointingHandCursor);
+  return QCursor(pointer, pointer.width() * 6 / 32, 0);
+}
+
+// The home page over two labels: the address up to its first slash after the host, and
+// the rest.
+std::pair<QString, QString> splitHomePage(const QString& address) {
+  const qsizetype hostStart = address.indexOf(QStringLiteral("://"));
+  const qsizetype pathStart = address.indexOf(QLatin1Char('/'), hostStart < 0 ? 0 : hostStart + 3);
+  if (pathStart < 0) return {address, QString()};
+  return {address.left(pathStart + 1), address.mid(pathStart + 1)};
+}
+
+}  // namespace
+
+QString makerMailAddress() { return QStringLiteral(ZORBIN_MAIL_ADDRESS); }
+QString makerHomePage() { return QStringLiteral(ZORBIN_HOME_PAGE); }
+
+AboutBox::AboutBox(AppState& state, Platform& platform, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      platform_(platform) {
+  const QString programDir = QString::fromStdString(state.programDir);
+  setObjectName(QStringLiteral("INFO_VER"));
+  setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  setWindowIcon(picture(programDir, QStringLiteral("zorbin")));
+  setModal(true);
+  setMouseTracking(true);
+  const Twips t = Twips::forWidget(this);
+  setFixedSize(t.size(5955, 3975));
+
+  LogoCanvas canvas(this);
+  const QString name = QStringLiteral("ぞるびん");
+  const QFont logoFont = zorbin::font(Face::MinchoP, 42, true);
+  canvas.label(1, name, logoFont, logo::Yellow, 1830, 300, 3285, 855);
+  canvas.label(0, name, logoFont, logo::Dark, 1950, 420, 3285, 855);
+  const QString version = QStringLiteral("Ver.4.4.2");
+  const QFont latinFont = zorbin::font(Face::TimesNewRoman, 14.25);
+  canvas.label(5, version, latinFont, logo::LightYellow, 510, 900, 1095, 315);
+  canvas.label(4, version, latinFont, logo::Dark, 600, 990, 1095, 315);
+  const QString platforms = QStringLiteral("for Windows 98/Me/NT/2000/XP");
+  canvas.label(18, platforms, latinFont, logo::Yellow, 360, 1320, 3825, 345);
+  canvas.label(19, platforms, latinFont, logo::Dark, 450, 1410, 3825, 315);
+
+  const QString mail = makerMailAddress();
+  const QString home = makerHomePage();
+  const auto [homeFirst, homeLast] = splitHomePage(home);
+  const QString mailTip = QLatin1Char(' ') + mail + QLatin1Char(' ');
+  const QString homeTip = QLatin1Char(' ') + home + QLatin1Char(' ');
+  mailLabels_ = {addLink(canvas, 10, QStringLiteral("E-Mail Address："), mailTip, 420, 2325, 1665),
+                 addLink(canvas, 11, mail, mailTip, 420, 2550, 2055)};
+  homePageLabels_ = {addLink(canvas, 12, QStringLiteral("URL Address："), homeTip, 420, 2970, 1425),
+                     addLink(canvas, 13, homeFirst, homeTip, 420, 3195, 2895),
+                     addLink(canvas, 14, homeLast, homeTip, 420, 3420, 1065)};
+  const QCursor pointer = linkCursor(programDir);
+  for (QLabel* label : mailLabels_ + homePageLabels_) label->setCursor(pointer);
+
+  QLabel* image = canvas.icon(programDir, 810, 420, 480, 480);
+  image->installEventFilter(this);
+  canvas.line(0, 90, 90, 5850, 90);
+  canvas.line(1, 210, 2130, 3510, 2130);
+  canvas.line(2, 90, 90, 90, 3870);
+  canvas.line(3, 5850, 90, 5850, 2190);
+  canvas.line(4, 90, 3870, 3510, 3870);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setToolTip(QStringLiteral(" OK "));
+  ok->setFont(zorbin::font(Face::UiGothic, 9));
+  ok->setGeometry(t.rect(4365, 1500, 1300, 300));
+  ok->setDefault(true);
+  ok->installEventFilter(this);
+  connect(ok, &QPushButton::clicked, this, &AboutBox::accept);
+
+  for (QLabel* label : findChildren<QLabel*>()) {
+    label->setMouseTracking(true);
+    label->installEventFilter(this);
+  }
+}
+
+QLabel* AboutBox::addLink(LogoCanvas& canvas, int index, const QString& text, const QString& tooltip, double x,
+                          double y, double width) {
+  QFont linkFont = zorbin::font(Face::MinchoP, 11.25);
+  linkFont.setUnderline(true);
+  QLabel* label = canvas.label(index, text, linkFont, logo::LinkGreen, x, y, width, 255);
+  label->setToolTip(tooltip);
+  return label;
+}
+
+AboutBox::Link AboutBox::linkOf(const QObject* label) const {
+  for (const QLabel* l : mailLabels_)
+    if (l == label) return Link::Mail;
+  for (const QLabel* l : homePageLabels_)
+    if (l == label) return Link::HomePage;
+  return Link::None;
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+  const Link link = linkOf(watched);
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      if (link != Link::None) {
+        highlight(link);
+        return true;
+      }
+      // A plain move over the other labels, the icon or the button does nothing.
+      if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) return true;
+      break;
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const auto* widget = static_cast<QWidget*>(watched);
+      if (link == Link::None || mouse->button() != Qt::LeftButton || !widget->rect().contains(mouse->position().toPoint()))
+        break;
+      if (link == Link::Mail) {
+        mailLinkClicked();
+      } else {
+        homePageLinkClicked();
+      }
+      return true;
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void AboutBox::mouseMoveEvent(QMouseEvent* event) {
+  highlight(Link::None);
+  QDialog::mouseMoveEvent(event);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (centred_) return;
+  centred_ = true;
+  if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(s->geometry().center());
+    move(frame.topLeft());
+  }
+}
+
+void AboutBox::highlight(Link link) {
+  for (QLabel* label : mailLabels_) setTextColour(label, link == Link::Mail ? logo::HoverGreen : logo::LinkGreen);
+  for (QLabel* label : homePageLabels_)
+    setTextColour(label, link == Link::HomePage ? logo::HoverGreen : logo::LinkGreen);
+}
+
+void AboutBox::mailLinkClicked() {
+  if (platform_.openUrl(QUrl(QStringLiteral("mailto:") + makerMailAddress()))) return;
+  platform_.showMessage(this, QStringLiteral("「Outlook Express」 が ｲﾝｽﾄｰﾙ されていません。"),
+                        QStringLiteral("OE ｲﾝｽﾄｰﾙ 確認"), MessageIcon::Exclamation);
+}
+
+void AboutBox::homePageLinkClicked() {
+  if (platform_.openUrl(QUrl(makerHomePage()))) return;
+  platform_.showMessage(this, QStringLiteral("「Internet Explorer」 が ｲﾝｽﾄｰﾙ されていません。"),
+                        QStringLiteral("IE ｲﾝｽﾄｰﾙ 確認"), MessageIcon::Exclamation);
+}
+
+}  // namespace zorbin

@@ -1,0 +1,339 @@
+#include "HelpViewer.h"
+
+#include <QAction>
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextStream>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "common/Fonts.h"
+#include "common/Pictures.h"
+
+namespace zorbin {
+namespace {
+
+constexpr int kTopicRole = Qt::UserRole;
+
+QString escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+// A page the viewer writes itself (messages, keyword results), in the look of the help files.
+QString page(const QString& title, const QString& body) {
+  return QStringLiteral(
+             "<html><body style=\"font-size:14pt;\"><h1 style=\"color:#1f4e79;\">%1</h1>%2</body></html>")
+      .arg(escaped(title), body);
+}
+
+}  // namespace
+
+bool HelpIndex::load(const QString& path) {
+  topics_.clear();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  QTextStream in(&file);
+  in.setEncoding(QStringConverter::Utf8);
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    if (fields.size() < 3) continue;
+    HelpTopic topic;
+    topic.context = fields[0].trimmed().toUInt();
+    topic.file = fields[1].trimmed();
+    topic.title = fields[2].trimmed();
+    if (fields.size() > 3) {
+      for (const QString& keyword : fields[3].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (!keyword.trimmed().isEmpty()) topic.keywords << keyword.trimmed();
+      }
+    }
+    if (!topic.file.isEmpty()) topics_ << topic;
+  }
+  return true;
+}
+
+const HelpTopic* HelpIndex::byContext(quint32 context) const {
+  if (context == 0) return nullptr;
+  for (const HelpTopic& topic : topics_)
+    if (topic.context == context) return &topic;
+  return nullptr;
+}
+
+const HelpTopic* HelpIndex::byFile(const QString& file) const {
+  for (const HelpTopic& topic : topics_)
+    if (topic.file == file) return &topic;
+  return nullptr;
+}
+
+QList<const HelpTopic*> HelpIndex::byKeyword(const QString& keyword) const {
+  QList<const HelpTopic*> found;
+  for (const HelpTopic& topic : topics_)
+    if (topic.keywords.contains(keyword)) found << &topic;
+  return found;
+}
+
+QStringList HelpIndex::keywords() const {
+  QStringList all;
+  for (const HelpTopic& topic : topics_) all << topic.keywords;
+  all.removeDuplicates();
+  QCollator collator{QLocale(QLocale::Japanese, QLocale::Japan)};
+  std::sort(all.begin(), all.end(), collator);
+  return all;
+}
+
+HelpViewer::HelpViewer(const AppState& state, QWidget* parent)
+    : QMainWindow(parent),
+      helpDir_(QDir(QString::fromStdString(state.programDir)).filePath(QStringLiteral("help"))),
+      tabs_(new QTabWidget),
+      contentsList_(new QListWidget),
+      keywordFilter_(new QLineEdit),
+      keywordList_(new QListWidget),
+      browser_(new QTextBrowser) {
+  const QString programDir = QString::fromStdString(state.programDir);
+  setObjectName(QStringLiteral("HelpViewer"));
+  setWindowTitle(QStringLiteral("ぞるびん ヘルプ"));
+  setWindowIcon(picture(programDir, QStringLiteral("zorbin")));
+  setFont(zorbin::font(Face::UiGothic, 11));
+
+  auto* toolbar = addToolBar(QStringLiteral("ヘルプ"));
+  toolbar->setObjectName(QStringLiteral("HelpToolbar"));
+  toolbar->setMovable(false);
+  toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  QAction* contents = toolbar->addAction(picture(programDir, QStringLiteral("tb_help")), QStringLiteral("目次(&C)"));
+  contents->setObjectName(QStringLiteral("helpContents"));
+  QAction* search = toolbar->addAction(QStringLiteral("キーワード(&K)"));
+  search->setObjectName(QStringLiteral("helpKeywords"));
+  search->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+  toolbar->addSeparator();
+  back_ = toolbar->addAction(picture(programDir, QStringLiteral("tb_back")), QStringLiteral("戻る(&B)"));
+  back_->setObjectName(QStringLiteral("helpBack"));
+  back_->setShortcut(QKeySequence::Back);
+  back_->setEnabled(false);
+  forward_ = toolbar->addAction(picture(programDir, QStringLiteral("tb_next")), QStringLiteral("進む(&N)"));
+  forward_->setObjectName(QStringLiteral("helpForward"));
+  forward_->setShortcut(QKeySequence::Forward);
+  forward_->setEnabled(false);
+
+  contentsList_->setObjectName(QStringLiteral("helpContentsList"));
+  contentsList_->setAccessibleName(QStringLiteral("目次"));
+  keywordFilter_->setObjectName(QStringLiteral("helpKeywordFilter"));
+  keywordFilter_->setPlaceholderText(QStringLiteral("調べたい言葉を入力"));
+  keywordFilter_->setAccessibleName(QStringLiteral("調べたい言葉"));
+  keywordFilter_->setClearButtonEnabled(true);
+  keywordList_->setObjectName(QStringLiteral("helpKeywordList"));
+  keywordList_->setAccessibleName(QStringLiteral("キーワード"));
+  auto* showButton = new QPushButton(QStringLiteral("表示(&D)"));
+  showButton->setObjectName(QStringLiteral("helpKeywordShow"));
+
+  auto* keywordPage = new QWidget;
+  auto* keywordLayout = new QVBoxLayout(keywordPage);
+  auto* prompt = new QLabel(QStringLiteral("調べたい言葉の最初の文字を入力してください(&W):"));
+  prompt->setWordWrap(true);
+  prompt->setBuddy(keywordFilter_);
+  keywordLayout->addWidget(prompt);
+  keywordLayout->addWidget(keywordFilter_);
+  keywordLayout->addWidget(keywordList_, 1);
+  keywordLayout->addWidget(showButton, 0, Qt::AlignRight);
+
+  tabs_->setObjectName(QStringLiteral("helpTabs"));
+  tabs_->addTab(contentsList_, QStringLiteral("目次"));
+  tabs_->addTab(keywordPage, QStringLiteral("キーワード"));
+
+  browser_->setObjectName(QStringLiteral("helpText"));
+  browser_->setAccessibleName(QStringLiteral("ヘルプの本文"));
+  browser_->setOpenLinks(false);
+  browser_->setSearchPaths({helpDir_});
+
+  auto* splitter = new QSplitter;
+  splitter->addWidget(tabs_);
+  splitter->addWidget(browser_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({260, 700});
+  setCentralWidget(splitter);
+  resize(980, 720);
+
+  connect(contents, &QAction::triggered, this, &HelpViewer::showContents);
+  connect(search, &QAction::triggered, this, &HelpViewer::showKeywordSearch);
+  connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
+  connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+  connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::linkClicked);
+  connect(browser_, &QTextBrowser::sourceChanged, this, &HelpViewer::sourceChanged);
+  connect(contentsList_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { openFile(item->data(kTopicRole).toString()); });
+  connect(contentsList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { openFile(item->data(kTopicRole).toString()); });
+  connect(keywordFilter_, &QLineEdit::textChanged, this, &HelpViewer::filterKeywords);
+  connect(keywordFilter_, &QLineEdit::returnPressed, this, &HelpViewer::openChosenKeyword);
+  connect(keywordList_, &QListWidget::itemActivated, this, &HelpViewer::openChosenKeyword);
+  connect(keywordList_, &QListWidget::itemDoubleClicked, this, &HelpViewer::openChosenKeyword);
+  connect(showButton, &QPushButton::clicked, this, &HelpViewer::openChosenKeyword);
+}
+
+void HelpViewer::show(HelpCommand command, quint32 data) {
+  switch (command) {
+    case HelpCommand::Contents:
+      showContents();
+      break;
+    case HelpCommand::PartialKey:
+      showKeywordSearch();
+      break;
+    case HelpCommand::Context:
+      showContext(data);
+      break;
+  }
+  bringToFront();
+}
+
+bool HelpViewer::loadIndex() {
+  if (indexLoaded_) return true;
+  indexLoaded_ = index_.load(QDir(helpDir_).filePath(HelpIndex::kFileName));
+  if (indexLoaded_) fillLists();
+  return indexLoaded_;
+}
+
+void HelpViewer::fillLists() {
+  contentsList_->clear();
+  for (const HelpTopic& topic : index_.topics()) {
+    auto* item = new QListWidgetItem(topic.title, contentsList_);
+    item->setData(kTopicRole, topic.file);
+  }
+  keywordList_->clear();
+  keywordList_->addItems(index_.keywords());
+  filterKeywords(keywordFilter_->text());
+}
+
+void HelpViewer::showContents() {
+  tabs_->setCurrentIndex(0);
+  if (!loadIndex()) return showMissingIndex();
+  openFile(HelpIndex::kContentsFile);
+}
+
+void HelpViewer::showKeywordSearch() {
+  tabs_->setCurrentIndex(1);
+  if (!loadIndex()) return showMissingIndex();
+  if (shownFile_.isEmpty()) openFile(HelpIndex::kContentsFile);
+  keywordFilter_->setFocus();
+  keywordFilter_->selectAll();
+}
+
+void HelpViewer::showContext(quint32 context) {
+  if (!loadIndex()) return showMissingIndex();
+  const HelpTopic* topic = index_.byContext(context);
+  if (!topic) {
+    return showProblem(QStringLiteral("番号 %1 のヘルプの項目は見つかりませんでした。"
+                                      "「目次」か「キーワード」から探してください。")
+                           .arg(context));
+  }
+  openFile(topic->file);
+}
+
+void HelpViewer::openFile(const QString& file, const QString& fragment) {
+  const QString path = QDir(helpDir_).filePath(file);
+  if (file.isEmpty() || !QFileInfo(path).isFile()) {
+    return showProblem(QStringLiteral("ヘルプのファイル「%1」が見つかりませんでした。").arg(file));
+  }
+  QUrl url = QUrl::fromLocalFile(path);
+  if (!fragment.isEmpty()) url.setFragment(fragment);
+  browser_->setSource(url);
+  shownFile_ = file;
+}
+
+void HelpViewer::showMissingIndex() {
+  showProblem(QStringLiteral("ヘルプのファイルが見つかりませんでした。ヘルプは次のフォルダーにあるはずです。"
+                             "ぞるびんを入れ直すと元に戻ります。"),
+              QDir::toNativeSeparators(helpDir_));
+}
+
+void HelpViewer::showProblem(const QString& text, const QString& detail) {
+  QString body = QStringLiteral("<p>%1</p>").arg(escaped(text));
+  if (!detail.isEmpty()) body += QStringLiteral("<p><b>%1</b></p>").arg(escaped(detail));
+  browser_->setHtml(page(QStringLiteral("ヘルプを表示できません"), body));
+  shownFile_.clear();
+}
+
+void HelpViewer::linkClicked(const QUrl& url) {
+  if (url.isRelative() && url.path().isEmpty() && url.hasFragment()) {
+    browser_->scrollToAnchor(url.fragment());
+    return;
+  }
+  const QString scheme = url.scheme();
+  if (!scheme.isEmpty() && scheme != QStringLiteral("file")) {
+    return showProblem(QStringLiteral("このリンク（%1）はヘルプの中では開けません。").arg(url.toString()));
+  }
+  const QString file = QFileInfo(url.isRelative() ? url.path() : url.toLocalFile()).fileName();
+  openFile(file, url.fragment());
+}
+
+void HelpViewer::sourceChanged(const QUrl& url) {
+  // Back and forward change the page without going through openFile.
+  if (url.isLocalFile()) shownFile_ = QFileInfo(url.toLocalFile()).fileName();
+  const HelpTopic* topic = index_.byFile(shownFile_);
+  for (int row = 0; row < contentsList_->count(); ++row) {
+    QListWidgetItem* item = contentsList_->item(row);
+    if (topic && item->data(kTopicRole).toString() == topic->file) contentsList_->setCurrentItem(item);
+  }
+}
+
+void HelpViewer::filterKeywords(const QString& text) {
+  const QString wanted = text.trimmed();
+  QListWidgetItem* first = nullptr;
+  QListWidgetItem* startsWith = nullptr;
+  for (int row = 0; row < keywordList_->count(); ++row) {
+    QListWidgetItem* item = keywordList_->item(row);
+    const bool matches = wanted.isEmpty() || item->text().contains(wanted, Qt::CaseInsensitive);
+    item->setHidden(!matches);
+    if (!matches) continue;
+    if (!first) first = item;
+    if (!startsWith && item->text().startsWith(wanted, Qt::CaseInsensitive)) startsWith = item;
+  }
+  keywordList_->setCurrentItem(startsWith ? startsWith : first);
+}
+
+void HelpViewer::openChosenKeyword() {
+  QListWidgetItem* item = keywordList_->currentItem();
+  if (item && !item->isHidden()) openKeyword(item->text());
+}
+
+void HelpViewer::openKeyword(const QString& keyword) {
+  const QList<const HelpTopic*> topics = index_.byKeyword(keyword);
+  if (topics.size() == 1) return openFile(topics.front()->file);
+  QString list;
+  for (const HelpTopic* topic : topics) {
+    list += QStringLiteral("<li><a href=\"%1\">%2</a></li>").arg(escaped(topic->file), escaped(topic->title));
+  }
+  browser_->setHtml(page(QStringLiteral("「%1」の項目").arg(keyword),
+                         QStringLiteral("<p>見たい項目を選んでください。</p><ul>%1</ul>").arg(list)));
+  shownFile_.clear();
+}
+
+void HelpViewer::bringToFront() {
+  if (!placed_) {
+    placed_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+  if (isMinimized()) showNormal();
+  QMainWindow::show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace zorbin

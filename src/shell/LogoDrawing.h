@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "platform/Twips.h"
+
+class QLabel;
+class QWidget;
+
+namespace zorbin {
+
+// The colours of the logo windows (&H00BBGGRR& values turned into RGB).
+namespace logo {
+inline const QColor Grey{0x80, 0x80, 0x80};          // &H00808080&
+inline const QColor Yellow{0xFF, 0xFF, 0x00};        // &H0000FFFF&
+inline const QColor LightYellow{0xFF, 0xFF, 0xC0};   // &H00C0FFFF&
+inline const QColor Dark{0x00, 0x00, 0x00};          // the default text colour
+inline const QColor White{0xFF, 0xFF, 0xFF};         // &H00FFFFFF&
+inline const QColor LinkGreen{0xC0, 0xFF, 0xC0};     // &H00C0FFC0&
+inline const QColor HoverGreen{0x00, 0xFF, 0x00};    // &H0000FF00&
+}  // namespace logo
+
+// Places the controls of the splash screen and the About box on a grey client area, in
+// twips: transparent labels, white lines and the program's icon.
+class LogoCanvas {
+ public:
+  explicit LogoCanvas(QWidget* client);
+
+  // A transparent label "Label1(index)". A label whose text needs more room than its
+  // place grows to the right and down, so the text is never cut off.
+  QLabel* label(int index, const QString& text, const QFont& font, const QColor& colour, double x, double y,
+                double width, double height);
+  // A white line "Line1(index)" from one point to another; the lines are horizontal or
+  // vertical. Lines do not take the mouse.
+  void line(int index, double x1, double y1, double x2, double y2);
+  // The program's icon "Image1"; empty when the picture is missing.
+  QLabel* icon(const QString& programDir, double x, double y, double width, double height);
+
+ private:
+  QWidget* client_;
+  Twips twips_;
+};
+
+// Sets the text colour of a label.
+void setTextColour(QLabel* label, const QColor& colour);
+QColor textColour(const QLabel* label);
+
+}  // namespace zorbin

@@ -1,0 +1,91 @@
+#include "SplashScreen.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "LogoDrawing.h"
+#include "common/Fonts.h"
+
+namespace zorbin {
+
+SplashScreen::SplashScreen(const AppState& state, QWidget* parent)
+    : QFrame(parent, Qt::SplashScreen | Qt::FramelessWindowHint), timer1_(new QTimer(this)) {
+  setObjectName(QStringLiteral("INITDISP"));
+  setAccessibleName(QStringLiteral("ぞるびん"));
+  setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+  setLineWidth(2);
+  setWindowModality(Qt::ApplicationModal);
+  setCursor(Qt::WaitCursor);
+
+  auto* client = new QWidget(this);
+  const Twips t = Twips::forWidget(this);
+  client->setGeometry(QRect(QPoint(frameWidth(), frameWidth()), t.size(8745, 3675)));
+  setFixedSize(client->size() + QSize(2 * frameWidth(), 2 * frameWidth()));
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, logo::Grey);
+  setPalette(grey);
+  setAutoFillBackground(true);
+
+  LogoCanvas canvas(client);
+  const QString name = QStringLiteral("ぞるびん");
+  const QFont logoFont = zorbin::font(Face::MinchoP, 68.25, true);
+  canvas.label(1, name, logoFont, logo::Yellow, 2310, 300, 5265, 1425);
+  canvas.label(0, name, logoFont, logo::Dark, 2460, 450, 5265, 1425);
+  const QString version = QStringLiteral("Ver.4.4.2");
+  const QFont versionFont = zorbin::font(Face::TimesNewRoman, 18);
+  canvas.label(6, version, versionFont, logo::LightYellow, 660, 1320, 1365, 405);
+  canvas.label(4, version, versionFont, logo::Dark, 780, 1440, 1365, 405);
+  const QString platforms = QStringLiteral("for  Windows 98/Me/NT/2000/XP");
+  const QFont platformFont = zorbin::font(Face::TimesNewRoman, 20.25);
+  canvas.label(14, platforms, platformFont, logo::Yellow, 480, 1860, 5715, 465);
+  canvas.label(15, platforms, platformFont, logo::Dark, 630, 2010, 5715, 465);
+  canvas.icon(QString::fromStdString(state.programDir), 1080, 720, 480, 480);
+  canvas.line(0, 90, 90, 8640, 90);
+  canvas.line(1, 210, 3060, 8550, 3060);
+  canvas.line(2, 90, 90, 90, 3570);
+  canvas.line(3, 8640, 90, 8640, 3580);
+  canvas.line(4, 90, 3570, 8640, 3570);
+
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setSingleShot(true);
+  timer1_->setInterval(kShowMilliseconds);
+  connect(timer1_, &QTimer::timeout, this, &SplashScreen::timer1Elapsed);
+}
+
+void SplashScreen::showAndWait() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen) move(screen->geometry().center() - rect().center());
+  timer1_->start();
+  show();
+  raise();
+  // Showing may already run events, Timer1's among them.
+  if (timeIsUp_) return;
+  QEventLoop loop;
+  wait_ = &loop;
+  loop.exec();
+  wait_ = nullptr;
+}
+
+void SplashScreen::closeEvent(QCloseEvent* event) {
+  if (timeIsUp_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void SplashScreen::timer1Elapsed() {
+  timeIsUp_ = true;
+  close();
+  if (wait_) wait_->quit();
+}
+
+void showSplash(AppState& state) {
+  SplashScreen splash(state);
+  splash.showAndWait();
+}
+
+}  // namespace zorbin

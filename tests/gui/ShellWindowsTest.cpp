@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "core/SettingsStore.h"
+#include "platform/FakePlatform.h"
+#include "shell/AboutBox.h"
+#include "shell/HelpViewer.h"
+#include "shell/LogoDrawing.h"
+#include "shell/SplashScreen.h"
+#include "shell/Startup.h"
+
+namespace zorbin {
+namespace {
+
+AppState stateBesideTests() {
+  AppState state;
+  state.programDir = QCoreApplication::applicationDirPath().toStdString();
+  return state;
+}
+
+SplashScreen* openSplash() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* splash = qobject_cast<SplashScreen*>(widget); splash && splash->isVisible()) return splash;
+  }
+  return nullptr;
+}
+
+void elapse(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout"); }
+
+// Runs check() on the open splash screen once the splash's wait has begun; the guard ends
+// a wait that nothing else would end, so a broken splash fails instead of hanging.
+class SplashDriver {
+ public:
+  explicit SplashDriver(std::function<void(SplashScreen&)> check) {
+    poll_.setInterval(0);
+    QObject::connect(&poll_, &QTimer::timeout, [this, check] {
+      SplashScreen* splash = openSplash();
+      if (!splash) return;
+      poll_.stop();
+      seen = true;
+      check(*splash);
+    });
+    poll_.start();
+    guard_.setSingleShot(true);
+    QObject::connect(&guard_, &QTimer::timeout, [this] {
+      timedOut = true;
+      if (SplashScreen* splash = openSplash()) elapse(splash->findChild<QTimer*>(QStringLiteral("Timer1")));
+    });
+    guard_.start(5000);
+  }
+  bool seen = false;
+  bool timedOut = false;
+
+ private:
+  QTimer poll_;
+  QTimer guard_;
+};
+
+TEST(SplashScreenTest, StaysFiveSecondsWhateverTheLearnerDoesThenCloses) {
+  AppState state = stateBesideTests();
+  SplashScreen splash(state);
+  bool checked = false;
+  SplashDriver driver([&](SplashScreen& shown) {
+    auto* timer = shown.findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 5000);
+    EXPECT_TRUE(shown.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(shown.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(shown.windowModality(), Qt::ApplicationModal);
+
+    QTest::keyClick(&shown, Qt::Key_Escape);
+    QTest::mouseClick(&shown, Qt::LeftButton);
+    shown.close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown.isVisible()) << "only Timer1 closes the splash";
+
+    elapse(timer);
+    checked = true;
+  });
+  splash.showAndWait();
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(driver.timedOut);
+  EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(SplashScreenTest, LogoShadowsLieLowerRightOverTheirTexts) {
+  AppState state = stateBesideTests();
+  SplashScreen splash(state);
+  struct Pair {
+    int text, shadow, offsetTwips;
+  };
+  for (const Pair& pair : {Pair{1, 0, 150}, Pair{6, 4, 120}, Pair{14, 15, 150}}) {
+    SCOPED_TRACE(pair.text);
+    auto* text = splash.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(pair.text));
+    auto* shadow = splash.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(pair.shadow));
+    ASSERT_TRUE(text && shadow);
+    EXPECT_EQ(text->text(), shadow->text());
+    EXPECT_EQ(shadow->pos() - text->pos(), QPoint(pair.offsetTwips / 15, pair.offsetTwips / 15));
+    const QObjectList order = text->parent()->children();
+    EXPECT_GT(order.indexOf(shadow), order.indexOf(text)) << "the shadow is drawn over the text";
+    EXPECT_TRUE(text->sizeHint().width() <= text->width()) << "no text is cut off";
+  }
+}
+
+struct LogoCase {
+  const char* optLogo;
+  bool splashShown;
+};
+
+class StartupSplashTest : public testing::TestWithParam<LogoCase> {};
+
+TEST_P(StartupSplashTest, MainWindowOpensOnlyAfterTheSplashHasClosed) {
+  MemoryBackend store;
+  store.write(Section::Config, keys::OptLogo, GetParam().optLogo);
+  FakePlatform platform;
+  AppState state;
+  QStringList steps;
+  SplashDriver driver([&](SplashScreen& shown) {
+    steps << QStringLiteral("splash");
+    elapse(shown.findChild<QTimer*>(QStringLiteral("Timer1")));
+  });
+  StartupHooks hooks;
+  hooks.showSplash = [&] { showSplash(state); };
+  hooks.showMainWindow = [&] { steps << (openSplash() ? QStringLiteral("main over splash") : QStringLiteral("main")); };
+  runStartup(state, store, platform, QCoreApplication::applicationDirPath().toStdString(), {15360, 11520}, hooks);
+
+  const QStringList expected =
+      GetParam().splashShown ? QStringList{QStringLiteral("splash"), QStringLiteral("main")} : QStringList{QStringLiteral("main")};
+  EXPECT_EQ(steps, expected);
+  EXPECT_FALSE(driver.timedOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(OptLogo, StartupSplashTest, testing::Values(LogoCase{"1", true}, LogoCase{"0", false}));
+
+class AboutBoxTest : public testing::Test {
+ protected:
+  void SetUp() override { box.show(); }
+  QLabel* label(int index) { return box.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(index)); }
+  void moveOver(QWidget* widget) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+  }
+  QList<QColor> linkColours() {
+    QList<QColor> colours;
+    for (int index = 10; index <= 14; ++index) colours << textColour(label(index));
+    return colours;
+  }
+
+  AppState state = stateBesideTests();
+  FakePlatform platform;
+  AboutBox box{state, platform};
+};
+
+TEST_F(AboutBoxTest, EachLinkOpensItsAddressOrSaysWhatIsMissing) {
+  struct Case {
+    int label;
+    bool handler;
+    QString url;
+    QString message, title;
+  };
+  const QString mail = QStringLiteral("mailto:") + makerMailAddress();
+  const QString home = makerHomePage();
+  const QString oe = QStringLiteral("「Outlook Express」 が ｲﾝｽﾄｰﾙ されていません。");
+  const QString ie = QStringLiteral("「Internet Explorer」 が ｲﾝｽﾄｰﾙ されていません。");
+  const QString oeTitle = QStringLiteral("OE ｲﾝｽﾄｰﾙ 確認");
+  const QString ieTitle = QStringLiteral("IE ｲﾝｽﾄｰﾙ 確認");
+  const QList<Case> cases = {
+      {10, true, mail, {}, {}},      {11, true, mail, {}, {}},      {12, true, home, {}, {}},
+      {13, true, home, {}, {}},      {14, true, home, {}, {}},      {10, false, mail, oe, oeTitle},
+      {11, false, mail, oe, oeTitle}, {12, false, home, ie, ieTitle}, {13, false, home, ie, ieTitle},
+      {14, false, home, ie, ieTitle},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Label1(" << c.label << ") handler " << c.handler);
+    platform.clear();
+    platform.urlHandlerPresent = c.handler;
+    QTest::mouseClick(label(c.label), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    const auto urls = platform.callsOf(FakePlatform::Kind::OpenUrl);
+    ASSERT_EQ(urls.size(), 1);
+    EXPECT_EQ(urls[0].text, c.url);
+    const auto messages = platform.callsOf(FakePlatform::Kind::Message);
+    if (c.handler) {
+      EXPECT_TRUE(messages.isEmpty());
+    } else {
+      ASSERT_EQ(messages.size(), 1);
+      EXPECT_EQ(messages[0].text, c.message);
+      EXPECT_EQ(messages[0].title, c.title);
+      EXPECT_EQ(messages[0].number, static_cast<int>(MessageIcon::Exclamation));
+    }
+  }
+  platform.clear();
+  for (int other : {0, 1, 4, 5, 18, 19}) QTest::mouseClick(label(other), Qt::LeftButton);
+  EXPECT_TRUE(platform.calls.isEmpty()) << "clicks on the logo labels do nothing";
+}
+
+TEST_F(AboutBoxTest, HoveredLinkGroupTurnsGreenAndTheBackgroundTurnsAllBack) {
+  const QColor light = logo::LinkGreen;
+  const QColor green = logo::HoverGreen;
+  EXPECT_EQ(linkColours(), QList<QColor>({light, light, light, light, light}));
+  moveOver(label(11));
+  EXPECT_EQ(linkColours(), QList<QColor>({green, green, light, light, light}));
+  moveOver(label(13));
+  EXPECT_EQ(linkColours(), QList<QColor>({light, light, green, green, green}));
+  moveOver(label(1));
+  EXPECT_EQ(linkColours(), QList<QColor>({light, light, green, green, green})) << "other labels do nothing";
+  moveOver(label(10));
+  moveOver(&box);
+  EXPECT_EQ(linkColours(), QList<QColor>({light, light, light, light, light}));
+}
+
+TEST_F(AboutBoxTest, LinksShowTheFullAddressesAndOkCloses) {
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  EXPECT_EQ(label(11)->text(), makerMailAddress());
+  EXPECT_EQ(label(13)->text() + label(14)->text(), makerHomePage());
+  for (int index : {10, 11}) EXPECT_EQ(label(index)->toolTip(), QLatin1Char(' ') + makerMailAddress() + QLatin1Char(' '));
+  for (int index : {12, 13, 14}) EXPECT_EQ(label(index)->toolTip(), QLatin1Char(' ') + makerHomePage() + QLatin1Char(' '));
+  for (int index = 10; index <= 14; ++index) EXPECT_TRUE(label(index)->font().underline());
+
+  auto* ok = box.findChild<QPushButton*>(QStringLiteral("Command1"));
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->toolTip(), QStringLiteral(" OK "));
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_EQ(box.result(), QDialog::Accepted);
+  EXPECT_FALSE(box.isVisible());
+}
+
+class HelpViewerTest : public testing::Test {
+ protected:
+  QTextBrowser* text() { return viewer.findChild<QTextBrowser*>(QStringLiteral("helpText")); }
+  QString helpDir() const { return QCoreApplication::applicationDirPath() + QStringLiteral("/help"); }
+
+  AppState state = stateBesideTests();
+  HelpViewer viewer{state};
+};
+
+TEST_F(HelpViewerTest, EveryContextNumberOfTheWindowsOpensItsTopic) {
+  struct Case {
+    quint32 context;
+    QString file;
+    QString heading;
+  };
+  const QList<Case> cases = {
+      {8, QStringLiteral("settings-environment.html"), QStringLiteral("環境設定")},
+      {9, QStringLiteral("settings-initial.html"), QStringLiteral("初期設定")},
+      {17, QStringLiteral("settings-grading.html"), QStringLiteral("採点設定")},
+      {30, QStringLiteral("log.html"), QStringLiteral("成績一覧")},
+      {36, QStringLiteral("drill-add.html"), QStringLiteral("足し算")},
+      {56, QStringLiteral("drill-tax.html"), QStringLiteral("消費税")},
+      {57, QStringLiteral("drill-subtract.html"), QStringLiteral("引き算")},
+      {97, QStringLiteral("multtable.html"), QStringLiteral("九九")},
+      {98, QStringLiteral("drill-mult.html"), QStringLiteral("掛け算")},
+      {113, QStringLiteral("drill-division.html"), QStringLiteral("割り算")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.context);
+    viewer.show(HelpCommand::Context, c.context);
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.shownFile(), c.file);
+    EXPECT_TRUE(text()->toPlainText().startsWith(c.heading)) << text()->toPlainText().left(40).toStdString();
+  }
+}
+
+TEST_F(HelpViewerTest, EveryTopicExistsAndEveryLinkLeadsToATopic) {
+  HelpIndex index;
+  ASSERT_TRUE(index.load(helpDir() + QStringLiteral("/index.tsv")));
+  ASSERT_NE(index.byFile(HelpIndex::kContentsFile), nullptr);
+  const QRegularExpression link(QStringLiteral("href=\"([^\"#]*)(#[^\"]*)?\""));
+  for (const HelpTopic& topic : index.topics()) {
+    SCOPED_TRACE(topic.file.toStdString());
+    QFile file(helpDir() + QLatin1Char('/') + topic.file);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>") + topic.title + QStringLiteral("</title>")));
+    for (auto match = link.globalMatch(html); match.hasNext();) {
+      const QString target = match.next().captured(1);
+      if (target.isEmpty() || target == QStringLiteral("help.css")) continue;
+      EXPECT_NE(index.byFile(target), nullptr) << target.toStdString();
+    }
+  }
+}
+
+TEST_F(HelpViewerTest, ContentsBackAndForward) {
+  viewer.show(HelpCommand::Contents, 0);
+  EXPECT_EQ(viewer.shownFile(), HelpIndex::kContentsFile);
+  viewer.show(HelpCommand::Context, 36);
+  viewer.show(HelpCommand::Context, 30);
+  auto* back = viewer.findChild<QAction*>(QStringLiteral("helpBack"));
+  auto* forward = viewer.findChild<QAction*>(QStringLiteral("helpForward"));
+  ASSERT_TRUE(back && forward);
+  EXPECT_FALSE(forward->isEnabled());
+  back->trigger();
+  EXPECT_EQ(viewer.shownFile(), QStringLiteral("drill-add.html"));
+  back->trigger();
+  EXPECT_EQ(viewer.shownFile(), HelpIndex::kContentsFile);
+  EXPECT_FALSE(back->isEnabled());
+  forward->trigger();
+  EXPECT_EQ(viewer.shownFile(), QStringLiteral("drill-add.html"));
+}
+
+TEST_F(HelpViewerTest, KeywordSearchFindsTopicsByWhatIsTyped) {
+  viewer.show(HelpCommand::PartialKey, 0);
+  auto* tabs = viewer.findChild<QTabWidget*>(QStringLiteral("helpTabs"));
+  auto* filter = viewer.findChild<QLineEdit*>(QStringLiteral("helpKeywordFilter"));
+  auto* list = viewer.findChild<QListWidget*>(QStringLiteral("helpKeywordList"));
+  ASSERT_TRUE(tabs && filter && list);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  struct Case {
+    QString typed;
+    QString file;
+  };
+  for (const Case& c : {Case{QStringLiteral("消費税"), QStringLiteral("drill-tax.html")},
+                        Case{QStringLiteral("たしざん"), QStringLiteral("drill-add.html")},
+                        Case{QStringLiteral("印刷"), QStringLiteral("log.html")},
+                        Case{QStringLiteral("未解答"), QStringLiteral("answers.html")},
+                        Case{QStringLiteral("平均所要"), QStringLiteral("statistics.html")}}) {
+    SCOPED_TRACE(c.typed.toStdString());
+    filter->setText(c.typed);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_TRUE(list->currentItem()->text().startsWith(c.typed));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(viewer.shownFile(), c.file);
+  }
+  filter->setText(QStringLiteral("存在しない言葉"));
+  int shown = 0;
+  for (int row = 0; row < list->count(); ++row) shown += list->item(row)->isHidden() ? 0 : 1;
+  EXPECT_EQ(shown, 0);
+}
+
+TEST_F(HelpViewerTest, AKeywordOfSeveralTopicsListsThemAll) {
+  HelpIndex index;
+  ASSERT_TRUE(index.load(helpDir() + QStringLiteral("/index.tsv")));
+  const QList<const HelpTopic*> topics = index.byKeyword(QStringLiteral("正解率"));
+  ASSERT_GT(topics.size(), 1);
+  viewer.show(HelpCommand::PartialKey, 0);
+  auto* filter = viewer.findChild<QLineEdit*>(QStringLiteral("helpKeywordFilter"));
+  filter->setText(QStringLiteral("正解率"));
+  QTest::keyClick(filter, Qt::Key_Return);
+  EXPECT_TRUE(viewer.shownFile().isEmpty());
+  for (const HelpTopic* topic : topics) EXPECT_TRUE(text()->toPlainText().contains(topic->title));
+}
+
+TEST(HelpViewerProblemTest, MissingTopicsAndFilesAreReportedInTheViewer) {
+  QTemporaryDir program;
+  AppState state;
+  state.programDir = program.path().toStdString();
+  HelpViewer viewer(state);
+  auto* text = viewer.findChild<QTextBrowser*>(QStringLiteral("helpText"));
+
+  viewer.show(HelpCommand::Context, 36);
+  EXPECT_TRUE(viewer.isVisible());
+  EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("ヘルプのファイルが見つかりませんでした")));
+
+  QDir(program.path()).mkdir(QStringLiteral("help"));
+  QFile index(program.path() + QStringLiteral("/help/index.tsv"));
+  ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+  index.write("0\tcontents.html\t目次\t\n36\tgone.html\t足し算\t足し算\n");
+  index.close();
+  HelpViewer second(state);
+  auto* secondText = second.findChild<QTextBrowser*>(QStringLiteral("helpText"));
+  second.show(HelpCommand::Context, 36);
+  EXPECT_TRUE(secondText->toPlainText().contains(QStringLiteral("「gone.html」が見つかりませんでした")));
+  second.show(HelpCommand::Context, 12345);
+  EXPECT_TRUE(secondText->toPlainText().contains(QStringLiteral("番号 12345 のヘルプの項目は見つかりませんでした")));
+  EXPECT_TRUE(second.shownFile().isEmpty());
+}
+
+TEST_F(HelpViewerTest, AnUnknownContextNumberIsReported) {
+  viewer.show(HelpCommand::Context, 36);
+  viewer.show(HelpCommand::Context, 4242);
+  EXPECT_TRUE(viewer.shownFile().isEmpty());
+  EXPECT_TRUE(text()->toPlainText().contains(QStringLiteral("4242")));
+}
+
+}  // namespace
+}  // namespace zorbin
