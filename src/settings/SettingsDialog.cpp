@@ -21,6 +21,7 @@
 #include "TabControl.h"
 #include "UpDown.h"
 #include "common/Fonts.h"
+#include "common/Pictures.h"
 #include "core/AppState.h"
 #include "core/NumericText.h"
 #include "platform/Platform.h"
@@ -97,8 +98,12 @@ SettingsDialog::SettingsDialog(AppState& state, Platform& platform, QWidget* par
       platform_(platform) {
   setObjectName(QStringLiteral("SETTEI"));
   setWindowTitle(QStringLiteral("各種設定"));
+  setWindowIcon(picture(QString::fromStdString(state.programDir), QStringLiteral("tb_settings")));
   const Twips t = Twips::forWidget(parent);
   setFixedSize(t.size(kClientWidth, kClientHeight));
+  // The dialog is grey around the tab control; the pages keep the usual window colour.
+  QPalette pages = palette();
+  pages.setColor(QPalette::Window, pages.color(QPalette::Window));
   QPalette grey = palette();
   grey.setColor(QPalette::Window, kDialogGrey);
   setPalette(grey);
@@ -108,7 +113,7 @@ SettingsDialog::SettingsDialog(AppState& state, Platform& platform, QWidget* par
                          kTabStrip, this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
   tabs_->setToolTip(QStringLiteral(" 各種設定 "));
-  tabs_->setPalette(QGuiApplication::palette());
+  tabs_->setPalette(pages);
   tabs_->setFont(zorbin::font(Face::UiGothic, 9));
   tabs_->setGeometry(t.rect(120, 120, 8400, 4965));
 
@@ -322,7 +327,7 @@ void SettingsDialog::buildSaiten() {
   const Twips t = Twips::forWidget(this);
   const QString rows[4] = {QStringLiteral("満点！"), QStringLiteral("良く出来ました"), QStringLiteral("その調子"),
                            QStringLiteral("もっと頑張ろう")};
-  constexpr double firstRow = 300, rowPitch = 525;
+  constexpr double firstRow = 360, rowPitch = 510;
   for (int r = 0; r < 4; ++r) {
     const double top = firstRow + rowPitch * r;
     const double middle = top + (rowPitch - kDisplayHeight) / 2;

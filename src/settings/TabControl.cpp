@@ -11,6 +11,7 @@ namespace zorbin {
 
 TabControl::TabControl(const QStringList& captions, double stripTwips, QWidget* parent)
     : QWidget(parent), bar_(new QTabBar(this)), stripPx_(Twips::forWidget(parent).px(stripTwips)) {
+  setAutoFillBackground(true);
   bar_->setExpanding(true);
   bar_->setDrawBase(false);
   for (const QString& caption : captions) {

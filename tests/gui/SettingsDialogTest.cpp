@@ -666,12 +666,14 @@ TEST_F(SettingsDialogTest, LearnerNamesOfAnyTextComeBackExactly) {
       "\"quoted\" and 'single'",
       "  blanks around  ",
       "back\\slash [Config] #1",
+      "two\nlines\ttab",
+      std::string("\xff\xfe not UTF-8"),  // shown as best it can be, stored back untouched
   };
   for (const std::string& name : names) {
     SCOPED_TRACE(name.substr(0, 40));
     given(keys::OptSol, name);
     open();
-    EXPECT_EQ(read("Text1").toStdString(), name);
+    EXPECT_EQ(read("Text1"), QString::fromStdString(name));
     ok();
     EXPECT_EQ(stored(keys::OptSol), name);
     EXPECT_EQ(state.settings.value(keys::OptSol), name);
