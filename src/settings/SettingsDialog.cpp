@@ -343,7 +343,7 @@ void SettingsDialog::buildSaiten() {
     caption->setToolTip(tipFor(rows[r]));
     caption->setGeometry(t.rect(180, middle, 1650, kDisplayHeight));
 
-    // The row labels between blanks; the first as it has always been written, without the last.
+    // The choosers' tooltips are the row labels between blanks; the first has no closing blank.
     const QString chooseTip = r == 0 ? QStringLiteral(" 満点！") : tipFor(rows[r]);
     QToolButton* choose = pictureButton(QStringLiteral("Command4(%1)").arg(r), chooseTip, false, bands, 1860,
                                         middle + (kDisplayHeight - kRowHeight) / 2);

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QToolButton;
 
