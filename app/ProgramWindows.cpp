@@ -1,0 +1,129 @@
+#include "ProgramWindows.h"
+
+#include "core/AppState.h"
+#include "drills/AnswerListWindow.h"
+#include "drills/DrillWindow.h"
+#include "drills/MultTableWindow.h"
+#include "log/EditorTransfer.h"
+#include "log/LogPrinter.h"
+#include "log/LogWindow.h"
+#include "log/SaveResult.h"
+#include "platform/Platform.h"
+#include "settings/SettingsDialog.h"
+#include "shell/AboutBox.h"
+#include "shell/HelpViewer.h"
+#include "shell/MainWindow.h"
+
+namespace zorbin {
+
+ProgramWindows::ProgramWindows(AppState& state, Platform& platform)
+    : state_(state), platform_(platform), random_(platform.randomSeed()) {}
+
+ProgramWindows::~ProgramWindows() = default;
+
+MainWindow* ProgramWindows::mainWindow() const { return main_.get(); }
+DrillWindow* ProgramWindows::drillWindow() const { return drill_; }
+AnswerListWindow* ProgramWindows::answerList() const { return list_; }
+SettingsDialog* ProgramWindows::settingsDialog() const { return settings_; }
+
+void ProgramWindows::showMainWindow() {
+  main_ = std::make_unique<MainWindow>(state_, platform_, *this);
+  main_->show();
+}
+
+void ProgramWindows::showHelp(QWidget*, HelpCommand command, quint32 data) {
+  if (!help_) help_ = std::make_unique<HelpViewer>(state_);
+  help_->show(command, data);
+}
+
+void ProgramWindows::openDrill(DrillKind kind) {
+  if (drill_) {
+    // One sheet at a time: the open drill comes to the front and keeps its own kind.
+    drill_->showNormal();
+    drill_->raise();
+    drill_->activateWindow();
+    return;
+  }
+  random_ = SeededRandom(platform_.randomSeed());
+  auto* drill = new DrillWindow(state_, platform_, *this, kind, random_);
+  drill->setAttribute(Qt::WA_DeleteOnClose);
+  drill_ = drill;
+  if (state_.settings.isOn(keys::OptSeiDisp)) {
+    // A child of the drill: it stays above it, its sheet lives as long as it does, and it
+    // goes with the drill.
+    auto* list = new AnswerListWindow(state_, platform_, drill->sheet(), windowFor(kind), drill);
+    list_ = list;
+    connect(drill, &DrillWindow::problemAnswered, list, &AnswerListWindow::reveal);
+    connect(drill, &DrillWindow::sheetFinished, list, &AnswerListWindow::sheetFinished);
+    list->show();
+  }
+  connect(drill, &DrillWindow::saveRequested, this, [this, drill] { saveResult(drill); });
+  connect(drill, &DrillWindow::closing, this, &ProgramWindows::drillClosing);
+  drill->show();
+  drill->activateWindow();
+}
+
+void ProgramWindows::drillClosing() {
+  if (list_) {
+    list_->storePositionAndClose();
+  } else {
+    AnswerListWindow::keepStoredPosition(state_);
+  }
+}
+
+void ProgramWindows::saveResult(DrillWindow* drill) {
+  drill->storePosition();
+  FinishedSheet finished;
+  finished.kind = drill->kind();
+  finished.settings = drill->sheet().settings;
+  finished.correct = drill->sheet().correct;
+  finished.averageText = drill->averageText();
+  finished.rateText = drill->rateText();
+  if (SaveResult(state_, platform_, drill, finished)) drill->close();
+}
+
+void ProgramWindows::openMultTable(QWidget* parent) {
+  random_ = SeededRandom(platform_.randomSeed());
+  MultTableWindow window(state_, platform_, *this, random_, parent);
+  emit modalWindowOpened(&window);
+  window.exec();
+}
+
+void ProgramWindows::openLog(QWidget* parent) {
+  LogWindow window(state_, platform_, *this, parent);
+  const auto designated = [&window](int row) { return window.isDesignated(row); };
+  connect(&window, &LogWindow::printRequested, &window, [this, &window, designated] {
+    bool any = false;
+    for (int row = 1; row <= 25; ++row) any = any || designated(row);
+    printLog(platform_, &window, window, state_, any);
+  });
+  connect(&window, &LogWindow::editorRequested, &window, [this, &window, designated] {
+    EditorTransfer(platform_, state_).run(&window, displayRows(state_.resultsLog, designated));
+  });
+  emit modalWindowOpened(&window);
+  window.exec();
+}
+
+void ProgramWindows::openSettings(QWidget* parent, bool modal) {
+  if (!settings_) {
+    auto* dialog = new SettingsDialog(state_, platform_, modal ? parent : nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    settings_ = dialog;
+  }
+  if (modal) {
+    emit modalWindowOpened(settings_);
+    settings_->execModal();
+    return;
+  }
+  settings_->show();
+  settings_->raise();
+  settings_->activateWindow();
+}
+
+void ProgramWindows::openAbout(QWidget* parent) {
+  AboutBox box(state_, platform_, parent);
+  emit modalWindowOpened(&box);
+  box.exec();
+}
+
+}  // namespace zorbin
