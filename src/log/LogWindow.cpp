@@ -214,9 +214,12 @@ void LogWindow::buildMenu() {
 
 QAction* LogWindow::addButton(int number, const QString& pictureName, const QString& tooltip) {
   QAction* action = toolbar_->addAction(picture(QString::fromStdString(state_.programDir), pictureName), tooltip.trimmed());
-  action->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(number));
+  action->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(number));
   action->setToolTip(tooltip);
-  if (QWidget* button = toolbar_->widgetForAction(action)) button->setAccessibleName(tooltip.trimmed());
+  if (QWidget* button = toolbar_->widgetForAction(action)) {
+    button->setObjectName(action->objectName());
+    button->setAccessibleName(tooltip.trimmed());
+  }
   buttons_[static_cast<std::size_t>(number)] = action;
   return action;
 }
@@ -237,7 +240,7 @@ void LogWindow::buildToolbar() {
 
   auto spacer = [this](int number) {
     QAction* separator = toolbar_->addSeparator();
-    separator->setObjectName(QStringLiteral("Toolbar1.Buttons(%1)").arg(number));
+    separator->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(number));
     buttons_[static_cast<std::size_t>(number)] = separator;
   };
   spacer(1);

@@ -84,7 +84,7 @@ QLabel* label(QWidget& window, int column, int index) {
   return window.findChild<QLabel*>(QStringLiteral("Label%1(%2)").arg(column).arg(index));
 }
 QAction* action(QWidget& window, const QString& name) { return window.findChild<QAction*>(name); }
-QAction* button(QWidget& window, int n) { return action(window, QStringLiteral("Toolbar1.Buttons(%1)").arg(n)); }
+QAction* button(QWidget& window, int n) { return action(window, QStringLiteral("Toolbar1.Button(%1)").arg(n)); }
 void click(QWidget& window, int column, int index) { QTest::mouseClick(label(window, column, index), Qt::LeftButton); }
 // A real double-click: press and release, then the second press as a double-click.
 void doubleClick(QWidget* widget) {
