@@ -14,13 +14,12 @@ file(CREATE_LINK ${ZORBIN_LAUNCHER_TARGET} ${CMAKE_BINARY_DIR}/launcher/zorbin S
 install(FILES ${CMAKE_BINARY_DIR}/launcher/zorbin DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/zorbin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# The menu icon, from the program's icon pictures.
+# The menu icon: the program's icon drawing and its 48 and 256 pixel renderings.
 set(ZORBIN_ICON_THEME_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/zorbin.svg DESTINATION ${ZORBIN_ICON_THEME_DIR}/scalable/apps OPTIONAL)
-foreach(size 48 256)
-  install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/zorbin-${size}.png
-    DESTINATION ${ZORBIN_ICON_THEME_DIR}/${size}x${size}/apps RENAME zorbin.png OPTIONAL)
-endforeach()
+set(ZORBIN_ICONS ${PROJECT_SOURCE_DIR}/assets/icons)
+install(FILES ${ZORBIN_ICONS}/zorbin.svg DESTINATION ${ZORBIN_ICON_THEME_DIR}/scalable/apps OPTIONAL)
+install(FILES ${ZORBIN_ICONS}/zorbin-48.png DESTINATION ${ZORBIN_ICON_THEME_DIR}/48x48/apps RENAME zorbin.png OPTIONAL)
+install(FILES ${ZORBIN_ICONS}/zorbin.png DESTINATION ${ZORBIN_ICON_THEME_DIR}/256x256/apps OPTIONAL)
 
 # The Debian package: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME zorbin)

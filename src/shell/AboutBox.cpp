@@ -18,12 +18,12 @@
 namespace zorbin {
 namespace {
 
-// The link pointer: the picture beside the executable, its hot spot at the finger tip;
-// the system's pointing hand when the picture is missing.
+// The link pointer: the pointing hand beside the executable, its hot spot at the finger
+// tip (11, 1 of the 32 px drawing); the system's pointing hand when the picture is missing.
 QCursor linkCursor(const QString& programDir) {
   const QPixmap pointer(programDir + QStringLiteral("/cursor_link.png"));
   if (pointer.isNull()) return QCursor(Qt::PointingHandCursor);
-  return QCursor(pointer, pointer.width() * 6 / 32, 0);
+  return QCursor(pointer, pointer.width() * 11 / 32, pointer.height() / 32);
 }
 
 // The home page over two labels: the address up to its first slash after the host, and

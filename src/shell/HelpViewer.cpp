@@ -106,7 +106,7 @@ HelpViewer::HelpViewer(const AppState& state, QWidget* parent)
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(QStringLiteral("ぞるびん ヘルプ"));
   setWindowIcon(picture(programDir, QStringLiteral("zorbin")));
-  setFont(zorbin::font(Face::UiGothic, 11));
+  setFont(zorbin::font(Face::UiGothic, 12));
 
   auto* toolbar = addToolBar(QStringLiteral("ヘルプ"));
   toolbar->setObjectName(QStringLiteral("HelpToolbar"));
@@ -161,9 +161,9 @@ HelpViewer::HelpViewer(const AppState& state, QWidget* parent)
   splitter->addWidget(tabs_);
   splitter->addWidget(browser_);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({260, 700});
+  splitter->setSizes({320, 700});
   setCentralWidget(splitter);
-  resize(980, 720);
+  resize(1040, 740);
 
   connect(contents, &QAction::triggered, this, &HelpViewer::showContents);
   connect(search, &QAction::triggered, this, &HelpViewer::showKeywordSearch);
