@@ -21,7 +21,11 @@ class OuterSizeKeeper : public QObject {
     if (watched == window_ && (event->type() == QEvent::Show || event->type() == QEvent::Move)) {
       const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
       const QSize client = outer_ - frame;
-      if (frame.isValid() && client != window_->size()) window_->setFixedSize(client);
+      // Until the window manager has framed the window its frame reads as empty; resizing
+      // then makes some window managers take the frame's place for the client's (the window
+      // lands off its place), so the estimate stands until the real frame is known.
+      const bool framed = frame.width() > 0 || frame.height() > 0;
+      if (framed && client != window_->size()) window_->setFixedSize(client);
     }
     return false;
   }

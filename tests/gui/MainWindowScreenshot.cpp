@@ -1,10 +1,10 @@
 // Shows the main window with the default settings and saves its picture:
 //   main_window_screenshot out.png
-// Run it under a real X server (xvfb-run), with a window manager for the title bar, so the
-// fonts, pictures and frame are those a learner sees.
+// Run it under a real X server with a window manager, so the fonts, pictures and frame are
+// those a learner sees:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1; main_window_screenshot out.png'
 #include <QApplication>
-#include <QPixmap>
-#include <QScreen>
+#include <QProcess>
 #include <QTimer>
 
 #include "common/WindowOpener.h"
@@ -46,11 +46,20 @@ int main(int argc, char* argv[]) {
   zorbin::MainWindow window(state, platform, opener);
   window.show();
   window.activateWindow();
-  QTimer::singleShot(3000, &window, [&] {
-    // The screen under the frame: the title bar and border when a window manager drew them.
+  QTimer::singleShot(2500, &window, [&] {
+    // With a window manager the picture includes its title bar and border, taken from the
+    // screen (ImageMagick's import); without one the window is its client area.
     const QRect frame = window.frameGeometry();
-    const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-    const bool saved = shot.save(out);
+    bool saved = false;
+    if (frame.size() != window.size()) {
+      saved = QProcess::execute(QStringLiteral("import"),
+                                {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                                 QStringLiteral("%1x%2+%3+%4")
+                                     .arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y()),
+                                 QStringLiteral("+repage"), out}) == 0;
+    } else {
+      saved = window.grab().save(out);
+    }
     QCoreApplication::exit(saved ? 0 : 1);
   });
   return QApplication::exec();
