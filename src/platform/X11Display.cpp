@@ -26,8 +26,9 @@ std::unique_ptr<X11Display> X11Display::open() {
 }
 
 X11Display::X11Display(_XDisplay* display) : display_(display), root_(DefaultRootWindow(display)) {
-  // The answers to pings come to the root window.
-  XSelectInput(display_, root_, SubstructureNotifyMask);
+  // The answers to pings come to the root window, as structure (Qt) or substructure (GTK)
+  // notifications.
+  XSelectInput(display_, root_, SubstructureNotifyMask | StructureNotifyMask);
 }
 
 X11Display::~X11Display() { XCloseDisplay(display_); }

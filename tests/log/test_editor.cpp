@@ -7,12 +7,12 @@
 // soon as the n-th Enter reaches it, before it handles anything sent after that key: the
 // learner switching windows in the middle of the typing.
 
+#include <xcb/xcb.h>
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-
-#include <xcb/xcb.h>
 
 // Xlib after Qt: its macros must not reach Qt's headers.
 #include <X11/Xlib.h>
