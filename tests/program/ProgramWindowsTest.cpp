@@ -1,0 +1,153 @@
+#include "ProgramWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "core/AppState.h"
+#include "core/ResultsLog.h"
+#include "drills/AnswerListWindow.h"
+#include "drills/DrillWindow.h"
+#include "log/LogWindow.h"
+#include "platform/FakePlatform.h"
+#include "shell/MainWindow.h"
+
+namespace zorbin {
+namespace {
+
+using Kind = FakePlatform::Kind;
+
+// The whole program offscreen: every window as the program wires them, against the fake
+// platform and an in-memory store.
+class ProgramWindowsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    state.store = &store;
+    state.programDir = QCoreApplication::applicationDirPath().toStdString();
+    store.write(Section::Position, "SE_Left", "-75");
+    loadSplashSwitch(store, state.settings);
+    loadRemainingSettings(store, state.settings, ScreenTwips{19200, 14400});
+    state.setDateTime(platform.clock);
+    windows.showMainWindow();
+  }
+  void TearDown() override {
+    if (windows.drillWindow()) delete windows.drillWindow();
+  }
+
+  // Answers the open drill's current problem by typing into its focused box.
+  void answer(const QString& text) {
+    DrillWindow* drill = windows.drillWindow();
+    const int box = drill->sheet().answeredCount - drill->sheet().pages.top[drill->sheet().pages.current];
+    auto* edit = drill->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(box));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isEnabled());
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  void answerWholeSheet(int wrongEvery) {
+    const Sheet& sheet = windows.drillWindow()->sheet();
+    for (int i = 0; i < sheet.settings.problems; ++i) {
+      answer(QString::number(sheet.answer[i] + (i % wrongEvery == 0 ? 1 : 0)));
+    }
+  }
+
+  MemoryBackend store;
+  FakePlatform platform;
+  AppState state;
+  ProgramWindows windows{state, platform};
+};
+
+TEST_F(ProgramWindowsTest, OneSheetAtATimeEachDrillKeepsItsKind) {
+  windows.openDrill(DrillKind::Multiplication);
+  DrillWindow* first = windows.drillWindow();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->windowTitle(), QStringLiteral("掛け算"));
+  windows.openDrill(DrillKind::Addition);
+  windows.openDrill(DrillKind::Tax);
+  EXPECT_EQ(windows.drillWindow(), first);
+  EXPECT_EQ(first->kind(), DrillKind::Multiplication);
+  const QWidgetList windowsShown = QApplication::topLevelWidgets();
+  EXPECT_EQ(std::count_if(windowsShown.begin(), windowsShown.end(),
+                          [](QWidget* w) { return qobject_cast<DrillWindow*>(w) != nullptr; }),
+            1);
+}
+
+TEST_F(ProgramWindowsTest, TheListRevealsAnswersAndClosesWithTheDrill) {
+  windows.openDrill(DrillKind::Subtraction);
+  AnswerListWindow* list = windows.answerList();
+  ASSERT_NE(list, nullptr);
+  answer(QString::number(windows.drillWindow()->sheet().answer[0]));
+  EXPECT_EQ(list->answerLabel(0)->text(), QString::number(windows.drillWindow()->sheet().answer[0]));
+  EXPECT_TRUE(list->answerLabel(1)->text().isEmpty());
+  list->move(100, 60);  // the learner moved it
+  windows.drillWindow()->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(windows.answerList(), nullptr);
+  EXPECT_EQ(windows.drillWindow(), nullptr);
+  EXPECT_EQ(store.read(Section::Position, "SE_Left"), "1500") << "the shown list stores where it stood";
+  EXPECT_EQ(store.read(Section::Position, "SE_Top"), "900");
+  EXPECT_EQ(state.lastRate, 100);
+  EXPECT_TRUE(state.drillLeftResult);
+}
+
+TEST_F(ProgramWindowsTest, WithoutTheListItsStoredPlaceIsKept) {
+  state.settings.set(keys::OptSeiDisp, "0");
+  windows.openDrill(DrillKind::Division);
+  EXPECT_EQ(windows.answerList(), nullptr);
+  windows.drillWindow()->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(store.read(Section::Position, "SE_Left"), "-75");
+  EXPECT_FALSE(state.drillLeftResult) << "closed without an answer";
+}
+
+TEST_F(ProgramWindowsTest, ASavedSheetAppearsInTheLogWindow) {
+  state.settings.set(keys::OptMsg0, "2");
+  windows.openDrill(DrillKind::Addition);
+  answerWholeSheet(5);  // problems 0 and 5 wrong: 8 of 10
+  DrillWindow* drill = windows.drillWindow();
+  ASSERT_TRUE(drill->sheet().finished());
+  drill->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(windows.drillWindow(), nullptr) << "the saved drill closes";
+  EXPECT_TRUE(platform.trace().contains(QStringLiteral("message:保存確認")));
+  EXPECT_EQ(state.lastRate, 80);
+  const std::string stored = store.read(Section::Position, "LogData(1)");
+  EXPECT_EQ(stored, "2026/12/20,午前 09:05,10,2,2,0,80,＋,");
+
+  // Reopened, the log window shows the row.
+  QString shownDate, shownRate, shownMark;
+  QObject::connect(&windows, &ProgramWindows::modalWindowOpened, [&](QWidget* window) {
+    QTimer::singleShot(0, window, [&, window] {
+      shownDate = window->findChild<QLabel*>(QStringLiteral("Label1(1)"))->text();
+      shownRate = window->findChild<QLabel*>(QStringLiteral("Label7(1)"))->text();
+      shownMark = window->findChild<QLabel*>(QStringLiteral("Label8(1)"))->text();
+      window->close();
+    });
+  });
+  windows.openLog(windows.mainWindow());
+  EXPECT_EQ(shownDate, QStringLiteral("2026/12/20"));
+  EXPECT_EQ(shownRate, QStringLiteral("80"));
+  EXPECT_EQ(shownMark, QStringLiteral("＋"));
+}
+
+TEST_F(ProgramWindowsTest, AFailedSaveKeepsTheDrillOpen) {
+  state.settings.set(keys::OptMsg0, "2");
+  windows.openDrill(DrillKind::Subtraction);
+  answerWholeSheet(2);
+  store.setReadOnly(true);
+  windows.drillWindow()->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_NE(windows.drillWindow(), nullptr);
+  const auto messages = platform.callsOf(Kind::Message);
+  ASSERT_FALSE(messages.isEmpty());
+  EXPECT_EQ(messages.last().number, static_cast<int>(MessageIcon::Stop));
+  EXPECT_TRUE(state.resultsLog.row(1).isFree()) << "nothing was added to the table";
+}
+
+}  // namespace
+}  // namespace zorbin
