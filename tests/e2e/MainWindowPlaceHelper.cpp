@@ -1,0 +1,66 @@
+// Opens the main window at a stored place on a real X server, reports where the window
+// manager put it, then ends it (minimised first when asked) and reports what was stored:
+//   main_window_place_helper LEFT TOP [minimise]
+// prints "frame L T W H" (twips) and "stored L T".
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <cstdio>
+
+#include "common/WindowOpener.h"
+#include "core/AppState.h"
+#include "platform/FakePlatform.h"
+#include "platform/Twips.h"
+#include "shell/MainWindow.h"
+
+namespace {
+
+class NoWindows : public zorbin::WindowOpener {
+ public:
+  void openDrill(zorbin::DrillKind) override {}
+  void openMultTable(QWidget*) override {}
+  void openLog(QWidget*) override {}
+  void openSettings(QWidget*, bool) override {}
+  void openAbout(QWidget*) override {}
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc < 3) return 2;
+  zorbin::MemoryBackend store;
+  store.write(zorbin::Section::Position, "A_Left", argv[1]);
+  store.write(zorbin::Section::Position, "A_Top", argv[2]);
+  const bool minimise = argc > 3 && std::string(argv[3]) == "minimise";
+
+  zorbin::AppState state;
+  state.store = &store;
+  state.programDir = QCoreApplication::applicationDirPath().toStdString();
+  zorbin::loadSplashSwitch(store, state.settings);
+  zorbin::loadRemainingSettings(store, state.settings, zorbin::screenTwips(nullptr));
+  zorbin::FakePlatform platform;
+  NoWindows opener;
+  zorbin::MainWindow window(state, platform, opener);
+  window.show();
+
+  // framed, and the size kept fixed after the frame is known
+  QElapsedTimer clock;
+  clock.start();
+  while (window.frameGeometry().size() == window.size() && clock.elapsed() < 5000) QTest::qWait(20);
+  QTest::qWait(500);
+  const zorbin::Twips t = zorbin::Twips::forWidget(&window);
+  const QRect frame = window.frameGeometry();
+  std::printf("frame %g %g %g %g\n", t.twips(frame.x()), t.twips(frame.y()), t.twips(frame.width()),
+              t.twips(frame.height()));
+
+  if (minimise) {
+    window.showMinimized();
+    QTest::qWait(500);
+  }
+  window.findChild<QAction*>(QStringLiteral("mnuFileEnd"))->trigger();
+  std::printf("stored %s %s\n", store.read(zorbin::Section::Position, "A_Left").c_str(),
+              store.read(zorbin::Section::Position, "A_Top").c_str());
+  return 0;
+}
