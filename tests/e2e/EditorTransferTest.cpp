@@ -196,7 +196,7 @@ TEST_F(EditorTransferE2e, StopsAsSoonAsTheEditorLosesTheFocus) {
   transfer(rows);
   EXPECT_EQ(settled(out()).toStdString(),
             "2005/04/24 午前 09:05 10 3 2 4 80 ＋\n2005/04/25 午後 12:30 20 2 1 12 100 －\n");
-  EXPECT_EQ(settled(decoyOut), QByteArray()) << "no key reached the other window";
+  EXPECT_EQ(settled(decoyOut).toStdString(), "") << "no key reached the other window";
   EXPECT_EQ(platform.messages,
             QStringList{QStringLiteral("転送確認|編集ソフトが入力先でなくなったため、成績の転送を中止しました。|48")});
 }
