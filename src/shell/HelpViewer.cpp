@@ -1,6 +1,7 @@
 #include "HelpViewer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCollator>
 #include <QDir>
 #include <QFile>
@@ -328,6 +329,16 @@ void HelpViewer::bringToFront() {
       QRect frame = frameGeometry();
       frame.moveCenter(screen->availableGeometry().center());
       move(frame.topLeft());
+    }
+  }
+  // A modal window of the program (the times table, the log, the About box) would block a
+  // viewer beside it: over such a window the viewer is modal itself, until it is closed.
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal != this) {
+    const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != wanted) {
+      hide();
+      setWindowModality(wanted);
     }
   }
   if (isMinimized()) showNormal();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -354,6 +355,23 @@ TEST_F(HelpViewerTest, AKeywordOfSeveralTopicsListsThemAll) {
   QTest::keyClick(filter, Qt::Key_Return);
   EXPECT_TRUE(viewer.shownFile().isEmpty());
   for (const HelpTopic* topic : topics) EXPECT_TRUE(text()->toPlainText().contains(topic->title));
+}
+
+TEST_F(HelpViewerTest, StaysUsableOverAModalWindowAndBesideTheOthersAfterwards) {
+  QDialog table;
+  table.setWindowModality(Qt::ApplicationModal);
+  table.show();
+  viewer.show(HelpCommand::Context, 97);
+  EXPECT_EQ(QApplication::activeModalWidget(), &viewer) << "the viewer takes input over the modal window";
+  EXPECT_EQ(viewer.shownFile(), QStringLiteral("multtable.html"));
+  viewer.close();
+  EXPECT_EQ(QApplication::activeModalWidget(), &table);
+  table.close();
+
+  viewer.show(HelpCommand::Contents, 0);
+  EXPECT_TRUE(viewer.isVisible());
+  EXPECT_EQ(viewer.windowModality(), Qt::NonModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(HelpViewerProblemTest, MissingTopicsAndFilesAreReportedInTheViewer) {
