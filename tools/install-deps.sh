@@ -7,10 +7,11 @@ build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6svg6-dev qt6-qpa-plugins
   fonts-noto-cjk fonts-ipafont-mincho fonts-liberation
+  libx11-dev libxtst-dev mousepad
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox xdotool x11-utils libxtst-dev libxdo-dev
+  xvfb xauth openbox xdotool x11-utils libxtst-dev libxdo-dev libxcb1-dev
   pulseaudio poppler-utils
 )
 
