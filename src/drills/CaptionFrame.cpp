@@ -13,8 +13,18 @@ void CaptionFrame::setCaption(const QString& caption) {
   update();
 }
 
-void CaptionFrame::setCaptionFont(const QFont& font) {
-  captionFont_ = font;
+CaptionFrame::Style CaptionFrame::styleOf(const QFont& font) {
+  // The caption sits on the top edge, tall enough for digits and kanji alike; the border
+  // runs through the middle of its digits.
+  const QFontMetrics metrics(font);
+  Style style{font, 0, 0};
+  style.baseline = 1 - metrics.tightBoundingRect(QStringLiteral("0経")).top();
+  style.edge = style.baseline - metrics.tightBoundingRect(QStringLiteral("0")).height() / 2;
+  return style;
+}
+
+void CaptionFrame::setCaptionStyle(const Style& style) {
+  style_ = style;
   update();
 }
 
@@ -29,18 +39,14 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
   painter.setPen(Qt::white);
   for (const QLineF& line : lines_) painter.drawLine(line);
 
-  // The caption sits on the top edge; the border runs through the middle of its digits.
-  const QFontMetrics metrics(captionFont_);
-  const QRect ink = metrics.tightBoundingRect(caption_ + QStringLiteral("0"));
-  const int baseline = 1 - ink.top();
-  const int edge = baseline - metrics.tightBoundingRect(QStringLiteral("0")).height() / 2;
   painter.setPen(foreColor_);
-  painter.drawRect(QRect(0, edge, width() - 1, height() - edge - 1));
+  painter.drawRect(QRect(0, style_.edge, width() - 1, height() - style_.edge - 1));
   if (caption_.isEmpty()) return;
   const int left = 6;
-  painter.fillRect(QRect(left - 2, 0, metrics.horizontalAdvance(caption_) + 4, baseline + 1), palette().window());
-  painter.setFont(captionFont_);
-  painter.drawText(left, baseline, caption_);
+  painter.setFont(style_.font);
+  const int advance = painter.fontMetrics().horizontalAdvance(caption_);
+  painter.fillRect(QRect(left - 2, 0, advance + 4, style_.baseline + 1), palette().window());
+  painter.drawText(left, style_.baseline, caption_);
 }
 
 }  // namespace zorbin

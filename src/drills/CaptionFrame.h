@@ -19,7 +19,14 @@ class CaptionFrame : public QWidget {
 
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
-  void setCaptionFont(const QFont& font);
+  // The caption font with the places measured in it, shared by frames of one kind.
+  struct Style {
+    QFont font;
+    int baseline = 0;  // of the caption, from the top
+    int edge = 0;      // the top border line
+  };
+  static Style styleOf(const QFont& font);
+  void setCaptionStyle(const Style& style);
   void setForeColor(const QColor& color);
   QColor foreColor() const { return foreColor_; }
   // A white line in frame pixels.
@@ -30,7 +37,7 @@ class CaptionFrame : public QWidget {
 
  private:
   QString caption_;
-  QFont captionFont_;
+  Style style_;
   QColor foreColor_{Qt::white};
   std::vector<QLineF> lines_;
 };

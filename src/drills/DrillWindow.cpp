@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <array>
 
 #include "common/ClockStatusBar.h"
@@ -19,6 +21,7 @@
 #include "core/AppState.h"
 #include "core/DrillSession.h"
 #include "drills/CaptionFrame.h"
+#include "drills/PlainLabel.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 
@@ -39,7 +42,7 @@ struct DrillLayout {
   int rows;
   // The operand labels: term t of the problem in label Label1(10k + t).
   std::array<Place, 8> operands;
-  int operandCount;
+  int operandCount;  // the most terms a frame shows
   Qt::Alignment operandAlignment[2];  // term 0 and the other terms
   std::array<QLineF, 2> lines;        // twips; a null line is not drawn
   Place answer;
@@ -83,6 +86,21 @@ KindNames namesOf(DrillKind kind) {
       break;
   }
   return {"割り算", 113, "kind_division", nullptr};
+}
+
+// A picture rendered at its size on this screen. Every drill window shows the same few
+// pictures, so Qt's pixmap cache keeps them between windows instead of reading and
+// rendering the files each time. A missing picture gives a null pixmap.
+QPixmap renderedPicture(const QString& dir, const char* name, bool isIconFile, QSize size, double dpr) {
+  const QString key =
+      QStringLiteral("zorbin:%1/%2:%3x%4@%5").arg(dir, QLatin1String(name)).arg(size.width()).arg(size.height()).arg(dpr);
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap)) {
+    const QIcon icon = isIconFile ? iconFile(dir, QLatin1String(name)) : picture(dir, QLatin1String(name));
+    pixmap = icon.pixmap(size, dpr);
+    QPixmapCache::insert(key, pixmap);
+  }
+  return pixmap;
 }
 
 }  // namespace
@@ -173,9 +191,10 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
   setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromUtf8(names.caption));
-  const QIcon kindIcon = names.iconFile ? iconFile(QString::fromStdString(state.programDir), names.iconFile)
-                                        : picture(QString::fromStdString(state.programDir), names.picture);
-  setWindowIcon(kindIcon);
+  const QPixmap kindPicture =
+      renderedPicture(QString::fromStdString(state.programDir), names.iconFile ? names.iconFile : names.picture,
+                      names.iconFile != nullptr, Twips::forWidget(this).size(480, 480), devicePixelRatioF());
+  if (!kindPicture.isNull()) setWindowIcon(QIcon(kindPicture));
 
   state_.missCount = 0;
   setFixedOuterSize(this, 12000, state.windowHeightTwips());
@@ -188,12 +207,16 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
   QPalette grey = board->palette();
   grey.setColor(QPalette::Window, kGrey);
   grey.setColor(QPalette::WindowText, Qt::white);
+  grey.setColor(QPalette::Base, kDarkGrey);
+  grey.setColor(QPalette::Text, Qt::white);
   board->setPalette(grey);
+  // The operands, answers and replies inherit the font and colours of the board.
+  board->setFont(zorbin::font(Face::Gothic, 11.25, true));
   board->setAutoFillBackground(true);
   setCentralWidget(board);
   buildFrames(board);
   buildSidePanel(board);
-  kindPicture_->setPixmap(kindIcon.pixmap(Twips::forWidget(this).size(480, 480), devicePixelRatioF()));
+  kindPicture_->setPixmap(kindPicture);
 
   status_ = new ClockStatusBar(this);
   status_->setHint(QStringLiteral(" 解答を入力後、Enter ｷｰ を押すと次へ進めます。"));
@@ -242,7 +265,7 @@ void DrillWindow::buildActions() {
     auto* action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(name));
     if (tip) action->setToolTip(QString::fromUtf8(tip));
-    if (icon) action->setIcon(picture(dir, QString::fromLatin1(icon)));
+    if (icon) action->setIcon(QIcon(renderedPicture(dir, icon, false, QSize(16, 16), devicePixelRatioF())));
     action->setIconVisibleInMenu(false);
     action->setShortcut(key);
     return action;
@@ -323,18 +346,14 @@ void DrillWindow::buildFrames(QWidget* board) {
   const Twips t = Twips::forWidget(this);
   const DrillLayout& l = layout_;
   const int frameCount = l.columns * l.rows;
-  const QFont operandFont = zorbin::font(Face::Gothic, 11.25, true);
-  const QFont captionFont = zorbin::font(Face::GothicP, 12);
+  const CaptionFrame::Style captionStyle = CaptionFrame::styleOf(zorbin::font(Face::GothicP, 12));
   const double dpr = devicePixelRatioF();
   const QSize markSize = t.size(l.circle.w, l.circle.h);
   const QString dir = QString::fromStdString(state_.programDir);
-  const QPixmap circle = picture(dir, QStringLiteral("mark_circle")).pixmap(markSize, dpr);
-  const QPixmap check = picture(dir, QStringLiteral("mark_check")).pixmap(markSize, dpr);
+  const QPixmap circle = renderedPicture(dir, "mark_circle", false, markSize, dpr);
+  const QPixmap check = renderedPicture(dir, "mark_check", false, markSize, dpr);
 
-  QPalette boxPalette = palette();
-  boxPalette.setColor(QPalette::Base, kDarkGrey);
-  boxPalette.setColor(QPalette::Text, Qt::white);
-  QPalette replyPalette = palette();
+  QPalette replyPalette = board->palette();
   replyPalette.setColor(QPalette::Window, kDarkGrey);
   replyPalette.setColor(QPalette::WindowText, kLightGrey);
 
@@ -342,6 +361,9 @@ void DrillWindow::buildFrames(QWidget* board) {
     widget->setGeometry(t.rect(p.x, p.y + dy, p.w, p.h));
   };
   const double boardTop = kToolbarTwips;
+  // Only the terms of this sheet get operand labels; the others would stay empty.
+  const int terms =
+      l.type == DrillWindowType::Add ? std::min(l.operandCount, session_->sheet().settings.terms) : l.operandCount;
   frames_.resize(static_cast<size_t>(frameCount));
   QWidget* previousBox = nullptr;
   for (int k = 0; k < frameCount; ++k) {
@@ -350,16 +372,15 @@ void DrillWindow::buildFrames(QWidget* board) {
     const int column = k % l.columns;
     c.frame = new CaptionFrame(board);
     c.frame->setObjectName(QStringLiteral("Frame1(%1)").arg(k));
-    c.frame->setCaptionFont(captionFont);
+    c.frame->setCaptionStyle(captionStyle);
     c.frame->setGeometry(t.rect(l.frame.x + l.columnStep * column, l.rowTops[row] - boardTop, l.frame.w, l.frame.h));
     for (const QLineF& line : l.lines) {
       if (!line.isNull()) c.frame->addLine(QLineF(t.px(line.x1()), t.px(line.y1()), t.px(line.x2()), t.px(line.y2())));
     }
     const double shift = k >= 5 ? l.laterRowsShift : 0;
-    for (int term = 0; term < l.operandCount; ++term) {
-      auto* label = new QLabel(c.frame);
+    for (int term = 0; term < terms; ++term) {
+      auto* label = new PlainLabel(c.frame);
       label->setObjectName(QStringLiteral("Label1(%1)").arg(10 * k + term));
-      label->setFont(operandFont);
       label->setAlignment(l.operandAlignment[term == 0 ? 0 : 1]);
       at(label, l.operands[static_cast<size_t>(term)], shift);
       c.operands.push_back(label);
@@ -367,7 +388,6 @@ void DrillWindow::buildFrames(QWidget* board) {
 
     c.reply = new QLabel(c.frame);
     c.reply->setObjectName(QStringLiteral("Label2(%1)").arg(k));
-    c.reply->setFont(operandFont);
     c.reply->setAlignment(l.answerAlignment);
     c.reply->setPalette(replyPalette);
     c.reply->setAutoFillBackground(true);
@@ -379,27 +399,26 @@ void DrillWindow::buildFrames(QWidget* board) {
 
     c.box = new QLineEdit(c.frame);
     c.box->setObjectName(QStringLiteral("Text1(%1)").arg(k));
-    c.box->setFont(operandFont);
     c.box->setAlignment(l.answerAlignment);
-    c.box->setPalette(boxPalette);
     c.box->setTextMargins(0, 0, 0, 0);
     c.box->setMaxLength(k == 0 ? l.firstBoxLength : l.otherBoxLength);
     c.box->setAttribute(Qt::WA_InputMethodEnabled, false);
     c.box->setContextMenuPolicy(Qt::NoContextMenu);
     c.box->setEnabled(false);
     c.box->setProperty("box", k);
+    c.box->setAccessibleName(QStringLiteral("解答"));
     at(c.box, l.answer);
     c.box->installEventFilter(this);
     if (previousBox) setTabOrder(previousBox, c.box);
     previousBox = c.box;
 
-    c.circle = new QLabel(c.frame);
+    c.circle = new PlainLabel(c.frame);
     c.circle->setObjectName(QStringLiteral("Image1(%1)").arg(k));
     c.circle->setAccessibleName(QStringLiteral("正解"));
     c.circle->setPixmap(circle);
     at(c.circle, l.circle);
     c.circle->hide();
-    c.check = new QLabel(c.frame);
+    c.check = new PlainLabel(c.frame);
     c.check->setObjectName(QStringLiteral("Image2(%1)").arg(k));
     c.check->setAccessibleName(QStringLiteral("誤り"));
     c.check->setPixmap(check);
@@ -421,13 +440,13 @@ void DrillWindow::buildSidePanel(QWidget* board) {
   rule->setFrameShadow(QFrame::Plain);
   rule->setGeometry(t.px(10140), 0, 1, t.px(9000));
 
-  const QFont captionFont = zorbin::font(Face::GothicP, 11.25);
+  const CaptionFrame::Style captionStyle = CaptionFrame::styleOf(zorbin::font(Face::GothicP, 11.25));
   const QFont numberFont = zorbin::font(Face::Gothic, 11.25);
   auto frame = [&](int index, const char* caption, const char* tip, double y) {
     auto* f = new CaptionFrame(board);
     f->setObjectName(QStringLiteral("Frame2(%1)").arg(index));
     f->setCaption(QString::fromUtf8(caption));
-    f->setCaptionFont(captionFont);
+    f->setCaptionStyle(captionStyle);
     f->setToolTip(QString::fromUtf8(tip));
     f->setGeometry(t.rect(10410, y - top, 1275, 1200));
     f->installEventFilter(this);
@@ -473,12 +492,11 @@ void DrillWindow::showPage(int first, int last) {
     c.check->hide();
   }
   const Sheet& sheet = session_->sheet();
-  const int terms = layout_.type == DrillWindowType::Add ? sheet.settings.terms : 2;
+  const int terms = static_cast<int>(frames_.front().operands.size());
   for (int i = first, k = 0; i <= last; ++i, ++k) {
     FrameControls& c = frames_[static_cast<size_t>(k)];
     c.frame->setCaption(QString::fromStdString(session_->frameCaption(i)));
     for (int term = 0; term < terms; ++term) c.operands[static_cast<size_t>(term)]->setText(QString::number(sheet.operand[i][term]));
-    c.box->setAccessibleName(QStringLiteral("解答 ") + c.frame->caption());
     c.frame->show();
   }
 }
@@ -488,7 +506,7 @@ void DrillWindow::showMarks(int page) {
   for (int i = session_->pageTop(page), k = 0; i <= session_->pageEnd(page); ++i, ++k) {
     FrameControls& c = frames_[static_cast<size_t>(k)];
     c.reply->setText(QString::fromStdString(sheet.reply[i]));
-    QLabel* mark = sheet.judge[i] ? c.circle : c.check;
+    PlainLabel* mark = sheet.judge[i] ? c.circle : c.check;
     mark->raise();
     mark->show();
   }
@@ -529,7 +547,7 @@ void DrillWindow::answerEntered(int box) {
     return;
   }
   if (outcome.showMark) {
-    QLabel* mark = correct ? c.circle : c.check;
+    PlainLabel* mark = correct ? c.circle : c.check;
     mark->raise();
     mark->show();
   }

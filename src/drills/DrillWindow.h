@@ -22,6 +22,7 @@ class Platform;
 class WindowOpener;
 class CaptionFrame;
 class ClockStatusBar;
+class PlainLabel;
 struct Outcome;
 
 // One drill window: ADD (addition), SUBTRACT (subtraction, multiplication, tax) or DIVISION,
@@ -74,11 +75,11 @@ class DrillWindow : public QMainWindow {
   // The controls of one problem frame, Frame1(k).
   struct FrameControls {
     CaptionFrame* frame = nullptr;
-    std::vector<QLabel*> operands;  // Label1(10k + t)
+    std::vector<PlainLabel*> operands;  // Label1(10k + t)
     QLineEdit* box = nullptr;       // Text1(k)
     QLabel* reply = nullptr;        // Label2(k)
-    QLabel* circle = nullptr;       // Image1(k)
-    QLabel* check = nullptr;        // Image2(k)
+    PlainLabel* circle = nullptr;   // Image1(k)
+    PlainLabel* check = nullptr;    // Image2(k)
   };
 
   void buildActions();

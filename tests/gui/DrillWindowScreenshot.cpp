@@ -1,8 +1,11 @@
 // Shows a drill window part-way through a sheet and saves its picture:
 //   drill_window_screenshot <kind 0..4> out.png
-// Run it under a real X server (xvfb-run) so the fonts and pictures are those a learner sees.
+// Run it under a real X server with a window manager, so the fonts, pictures and frame are
+// those a learner sees:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1; drill_window_screenshot 3 out.png'
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -52,7 +55,7 @@ int main(int argc, char* argv[]) {
   auto* window = new zorbin::DrillWindow(state, platform, opener, kind, random);
   window->show();
   window->activateWindow();
-  QTimer::singleShot(800, window, [&] {
+  QTimer::singleShot(1200, window, [&] {
     // Seven answers, two of them wrong, with a few seconds on each.
     for (int i = 0; i < 7; ++i) {
       for (int s = 0; s < 3 + i % 4; ++s) window->countSecond();
@@ -64,8 +67,20 @@ int main(int argc, char* argv[]) {
     for (int s = 0; s < 4; ++s) window->countSecond();
     QTest::keyClicks(window->focusWidget(), QString::number(window->sheet().answer[7]).left(1));
   });
-  QTimer::singleShot(1600, window, [&] {
-    const bool saved = window->grab().save(out);
+  QTimer::singleShot(2500, window, [&] {
+    // With a window manager the picture includes its title bar and border, taken from the
+    // screen (ImageMagick's import); without one the window is its client area.
+    const QRect frame = window->frameGeometry();
+    bool saved = false;
+    if (frame.size() != window->size()) {
+      saved = QProcess::execute(QStringLiteral("import"),
+                                {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                                 QStringLiteral("%1x%2+%3+%4")
+                                     .arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y()),
+                                 QStringLiteral("+repage"), out}) == 0;
+    } else {
+      saved = window->grab().save(out);
+    }
     QCoreApplication::exit(saved ? 0 : 1);
   });
   return QApplication::exec();

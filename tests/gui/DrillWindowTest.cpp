@@ -17,6 +17,7 @@
 #include "core/AppState.h"
 #include "core/DrillSession.h"
 #include "drills/CaptionFrame.h"
+#include "drills/PlainLabel.h"
 #include "platform/FakePlatform.h"
 
 namespace zorbin {
@@ -72,8 +73,8 @@ class DrillWindowTest : public testing::Test {
   }
   QLineEdit* box(int k) const { return find<QLineEdit>(QStringLiteral("Text1(%1)").arg(k)); }
   QLabel* reply(int k) const { return find<QLabel>(QStringLiteral("Label2(%1)").arg(k)); }
-  QLabel* circle(int k) const { return find<QLabel>(QStringLiteral("Image1(%1)").arg(k)); }
-  QLabel* check(int k) const { return find<QLabel>(QStringLiteral("Image2(%1)").arg(k)); }
+  PlainLabel* circle(int k) const { return find<PlainLabel>(QStringLiteral("Image1(%1)").arg(k)); }
+  PlainLabel* check(int k) const { return find<PlainLabel>(QStringLiteral("Image2(%1)").arg(k)); }
   CaptionFrame* frame(int k) const { return find<CaptionFrame>(QStringLiteral("Frame1(%1)").arg(k)); }
   QAction* action(const char* name) const { return find<QAction>(QLatin1String(name)); }
   QWidget* button(int index) const { return find<QWidget>(QStringLiteral("Toolbar1.Button%1").arg(index)); }
@@ -399,7 +400,7 @@ TEST_P(DoubleClick, ClosesByTheWindowsOwnSwitch) {
   DrillWindow& w = open(c.kind);
   type(QString::number(w.sheet().answer[0]));
   QSignalSpy closing(&w, &DrillWindow::closing);
-  QTest::mouseDClick(find<QLabel>(QStringLiteral("Label1(1)")), Qt::LeftButton);
+  QTest::mouseDClick(find<PlainLabel>(QStringLiteral("Label1(1)")), Qt::LeftButton);
   EXPECT_EQ(closing.size(), c.closes ? 1 : 0);
   EXPECT_EQ(!stored(c.leftKey).empty(), c.stores);
   EXPECT_EQ(state.drillLeftResult, c.closes);
