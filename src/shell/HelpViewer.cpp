@@ -248,6 +248,7 @@ void HelpViewer::openFile(const QString& file, const QString& fragment) {
   if (file.isEmpty() || !QFileInfo(path).isFile()) {
     return showProblem(QStringLiteral("ヘルプのファイル「%1」が見つかりませんでした。").arg(file));
   }
+  if (file == shownFile_ && fragment.isEmpty()) return;  // a click and an activation of the same item
   QUrl url = QUrl::fromLocalFile(path);
   if (!fragment.isEmpty()) url.setFragment(fragment);
   browser_->setSource(url);
