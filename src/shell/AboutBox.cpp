@@ -1,7 +1,6 @@
 #include "AboutBox.h"
 
 #include <QCursor>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>

@@ -6,7 +6,6 @@
 #include "core/AppState.h"
 
 class QLabel;
-class QPushButton;
 
 namespace zorbin {
 

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/Fonts.h"
 #include "common/Pictures.h"
@@ -178,6 +179,7 @@ HelpViewer::HelpViewer(const AppState& state, QWidget* parent)
           [this](QListWidgetItem* item) { openFile(item->data(kTopicRole).toString()); });
   connect(contentsList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { openFile(item->data(kTopicRole).toString()); });
+  keywordFilter_->installEventFilter(this);
   connect(keywordFilter_, &QLineEdit::textChanged, this, &HelpViewer::filterKeywords);
   connect(keywordFilter_, &QLineEdit::returnPressed, this, &HelpViewer::openChosenKeyword);
   connect(keywordList_, &QListWidget::itemActivated, this, &HelpViewer::openChosenKeyword);
@@ -304,6 +306,18 @@ void HelpViewer::filterKeywords(const QString& text) {
     if (!startsWith && item->text().startsWith(wanted, Qt::CaseInsensitive)) startsWith = item;
   }
   keywordList_->setCurrentItem(startsWith ? startsWith : first);
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+  // The arrow keys in the filter box walk the keyword list, as in the usual help index.
+  if (watched == keywordFilter_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+      QCoreApplication::sendEvent(keywordList_, event);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void HelpViewer::openChosenKeyword() {

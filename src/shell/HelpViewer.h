@@ -64,6 +64,9 @@ class HelpViewer : public QMainWindow {
   // The file of the topic on display; empty while a message is shown instead.
   QString shownFile() const { return shownFile_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   bool loadIndex();
   void fillLists();

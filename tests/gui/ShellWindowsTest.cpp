@@ -338,6 +338,14 @@ TEST_F(HelpViewerTest, KeywordSearchFindsTopicsByWhatIsTyped) {
     QTest::keyClick(filter, Qt::Key_Return);
     EXPECT_EQ(viewer.shownFile(), c.file);
   }
+  filter->setText(QStringLiteral("設定"));
+  const QString first = list->currentItem()->text();
+  QTest::keyClick(filter, Qt::Key_Down);
+  ASSERT_NE(list->currentItem()->text(), first) << "the arrow keys in the filter box walk the list";
+  EXPECT_TRUE(list->currentItem()->text().contains(QStringLiteral("設定")));
+  QTest::keyClick(filter, Qt::Key_Up);
+  EXPECT_EQ(list->currentItem()->text(), first);
+
   filter->setText(QStringLiteral("存在しない言葉"));
   int shown = 0;
   for (int row = 0; row < list->count(); ++row) shown += list->item(row)->isHidden() ? 0 : 1;
