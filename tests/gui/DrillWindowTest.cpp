@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
 
+#include "common/ClockStatusBar.h"
 #include "common/WindowOpener.h"
 #include "core/AppState.h"
 #include "core/DrillSession.h"
@@ -478,6 +480,34 @@ TEST_F(DrillWindowTest, MenusToolbarAndBoxesAreAsTheLearnerExpects) {
   EXPECT_EQ(box(49)->maxLength(), 6);
   QTest::keyClicks(box(0), QStringLiteral("abc-1.5E3x"));
   EXPECT_EQ(box(0)->text(), QStringLiteral("abc-1.")) << "letters and signs can be typed";
+}
+
+TEST_F(DrillWindowTest, StatusBarShowsTheHintTheLearnerAndTheClock) {
+  DrillWindow& w = open(DrillKind::Addition);
+  auto* status = w.findChild<ClockStatusBar*>(QStringLiteral("StatusBar1"));
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->panel(1)->text(), QStringLiteral(" 解答を入力後、Enter ｷｰ を押すと次へ進めます。"));
+  EXPECT_EQ(status->panel(2)->text(), QStringLiteral("解答者：山田"));
+  EXPECT_EQ(status->panel(3)->text(), QString::fromStdString(dateText(platform.clock)));
+  platform.clock = {2027, 1, 2, 23, 59};
+  w.refreshClock();
+  EXPECT_EQ(status->panel(3)->text(), QString::fromStdString(dateText(platform.clock)));
+  EXPECT_EQ(status->panel(4)->text(), QString::fromStdString(timeText(platform.clock)));
+  EXPECT_EQ(state.timeText, timeText(platform.clock));
+}
+
+TEST_F(DrillWindowTest, OpensAtItsStoredPlaceUnlessCentred) {
+  set("D_Left", "1500");
+  set("D_Top", "750");
+  DrillWindow& w = open(DrillKind::Division);
+  EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(100, 50));
+  delete window.data();
+  set("OptCenter(3)", "1");
+  DrillWindow& centred = open(DrillKind::Division);
+  const QRect screen = centred.screen()->geometry();
+  // Centred by the size known before the window manager framed it: within a frame's width.
+  EXPECT_NEAR(centred.frameGeometry().center().x(), screen.center().x(), 8) << "the stored place wins";
+  EXPECT_NEAR(centred.frameGeometry().center().y(), screen.center().y(), 20) << "the stored place wins";
 }
 
 TEST_F(DrillWindowTest, ThePictureOfTheKindIsShownWhenPresent) {
