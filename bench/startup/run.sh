@@ -7,6 +7,12 @@
 # (a command line: the program and its arguments, separated by blanks).
 set -eu
 
+# A session bus of its own, as a desktop has one: without it each Qt program would start a
+# bus daemon of its own while it starts, which a learner's desktop never does.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- "$0" "$@"
+fi
+
 build=${1:-build}
 runs=${2:-10}
 bin=$build/bin
