@@ -1,0 +1,137 @@
+"""The five sheet drills, opened by shortcut and by toolbar, worked, paged and saved."""
+
+import time
+
+from learner import (DATE, DRILLS, LIST, MAIN, TIME, Drill, LearnerTest, answer_message, find,
+                     find_all, main, quit_from_menu)
+
+WRONG = {2, 5}
+EMPTY = {7}
+
+
+def mixed(number, correct):
+    """Right answers, two wrong ones and an empty one (accepted when OptPer is 1)."""
+    if number in WRONG:
+        return str(correct + 1)
+    if number in EMPTY:
+        return ""
+    return str(correct)
+
+
+class DrillSessions(LearnerTest):
+
+    def check_marks(self, drill, worked):
+        for number, correct, text in worked:
+            frame = drill.frame(number)
+            with self.subTest(drill=drill.kind, problem=number):
+                self.assertEqual(frame.reply_text(), text)
+                self.assertEqual(frame.mark(), "正解" if text == str(correct) else "誤り")
+
+    def list_answers(self, session):
+        """The correct-answer list as {problem number: answer text}."""
+        labels = [n for n in find_all(session.top(LIST), role_name="label")]
+        rows = {}
+        for label in labels:
+            x, y = label.queryComponent().getExtents(0).x, label.queryComponent().getExtents(0).y
+            rows.setdefault((y, x < 0), []).append((x, label.name))
+        answers = {}
+        # Each row is a number label and, right of it, its answer label; two columns per line.
+        for (y, _), cells in rows.items():
+            cells.sort()
+            for i in range(0, len(cells) - 1, 2):
+                if cells[i][1]:
+                    answers[int(cells[i][1])] = cells[i + 1][1]
+        return answers
+
+    def test_each_drill_by_shortcut_worked_with_right_wrong_and_empty_answers_and_saved(self):
+        session, main_window = self.start_main(settings={"Config": {"OptPer": "1"}})
+        kinds = ["add", "subtract", "division", "mult", "tax"]
+        for kind in kinds:
+            caption, shortcut, _, _, _, _ = DRILLS[kind]
+            session.activate(main_window)
+            session.key(shortcut)
+            drill = Drill(session, kind)
+            session.wait_window(LIST)
+            worked = drill.work_sheet(mixed)
+            self.check_marks(drill, worked)
+            self.assertEqual(drill.statistic("正解率"), 70, kind)
+            answers = self.list_answers(session)
+            self.assertEqual(answers, {n: str(c) for n, c, _ in worked}, kind)
+            self.assertEqual(drill.statistic("経過時間"), 0, "the timer stops at the end of the sheet")
+            session.key("ctrl+s")
+            self.assertEqual(answer_message(session, "保存確認"), ["成績を保存しました。"])
+            session.wait_gone(caption)
+            session.wait_gone(LIST)
+        self.assertEqual(quit_from_menu(session), 0)
+
+        stored = session.settings()
+        position = stored["Position"]
+        for row, kind in enumerate(kinds, start=1):
+            fields = position["LogData(%d)" % row].split(",")
+            with self.subTest(row=row, kind=kind):
+                self.assertEqual(len(fields), 9)
+                self.assertRegex(fields[0], DATE)
+                self.assertRegex(fields[1], TIME)
+                self.assertEqual(fields[2:5], ["10", "2", "2"])
+                self.assertRegex(fields[5], r"^\d+$")
+                self.assertEqual(fields[6:], ["70", DRILLS[kind][3], ""])
+                prefix = DRILLS[kind][4]
+                self.assertRegex(position[prefix + "Left"], r"^-?\d+$")
+                self.assertRegex(position[prefix + "Top"], r"^-?\d+$")
+        for row in range(len(kinds) + 1, 26):
+            self.assertEqual(position["LogData(%d)" % row], ",,,,,,,,")
+        self.assertRegex(position["SE_Left"], r"^-?\d+$")
+
+    def test_toolbar_opens_each_drill_and_a_two_page_sheet_pages_back_and_saves_by_toolbar(self):
+        session, main_window = self.start_main(settings={"Config": {"OptToi": "35"}})
+        toolbar = find(session.top(MAIN), name="Toolbar1")
+        for kind in ["subtract", "division", "mult", "tax"]:
+            session.activate(main_window)
+            session.click_node(find(toolbar, name=DRILLS[kind][2], role_name="push button"))
+            drill = Drill(session, kind)
+            frames = drill.frames()
+            pages = DRILLS[kind][5]
+            self.assertEqual([f.caption for f in frames],
+                             ["%d/35" % n for n in range(1, min(35, pages) + 1)], kind)
+            session.activate(drill.window)
+            session.key("alt+f")
+            time.sleep(0.3)
+            session.key("x")
+            session.wait_gone(drill.caption)
+            session.wait_gone(LIST)
+
+        session.activate(main_window)
+        session.click_node(find(toolbar, name="足し算", role_name="push button"))
+        drill = Drill(session, "add")
+        back = find(drill.node, name="前ページ", role_name="push button")
+        save = find(drill.node, name="成績の保存", role_name="push button")
+        self.assertFalse(_enabled(back))
+        self.assertFalse(_enabled(save))
+        worked = drill.work_sheet(lambda number, correct: str(correct if number % 3 else correct - 1))
+        self.assertEqual([f.caption for f in drill.frames()], ["%d/35" % n for n in range(31, 36)])
+        self.check_marks(drill, worked[30:])
+        self.assertTrue(_enabled(back))
+        self.assertTrue(_enabled(save))
+
+        session.key("ctrl+b")
+        self.assertEqual([f.caption for f in drill.frames()][:1], ["1/35"])
+        self.check_marks(drill, worked[:30])
+        session.key("ctrl+n")
+        self.assertEqual([f.caption for f in drill.frames()][:1], ["31/35"])
+
+        session.click_node(save)
+        answer_message(session, "保存確認")
+        session.wait_gone("足し算")
+        self.assertEqual(quit_from_menu(session), 0)
+        fields = session.settings()["Position"]["LogData(1)"].split(",")
+        # 11 of the 35 answers were wrong (every third one).
+        self.assertEqual(fields[2:5] + fields[6:], ["35", "2", "2", "68", "＋", ""])
+
+
+def _enabled(node):
+    import pyatspi
+    return node.getState().contains(pyatspi.STATE_ENABLED)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,370 @@
+"""Runs the real zorbin program on a private X server and drives it the way a learner does.
+
+A Session starts Xvfb (on a display it picks itself), openbox, a D-Bus session bus with the
+accessibility bus, and the program with a fresh settings folder. Input goes only through the
+X server (xdotool); what the program shows is read back through the accessibility tree.
+"""
+
+import configparser
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import urllib.parse
+
+TIMEOUT = 15.0
+
+
+class SessionError(AssertionError):
+    pass
+
+
+def wait_for(what, probe, timeout=TIMEOUT, interval=0.05):
+    """Calls probe until it returns something true and returns that; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise SessionError("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+_bus = {}
+
+
+def _accessibility_bus():
+    """One D-Bus session bus with the accessibility bus for this test process.
+
+    pyatspi keeps its connection for the life of the process, so the bus outlives sessions."""
+    if _bus:
+        return _bus
+    daemon = subprocess.run(
+        ["dbus-daemon", "--session", "--fork", "--nopidfile", "--print-address=1", "--print-pid=1"],
+        capture_output=True, text=True, check=True, timeout=10)
+    address, pid = daemon.stdout.split()[:2]
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    os.environ.pop("DISPLAY", None)
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _bus.update(address=address, pid=int(pid), launcher=launcher)
+
+    def probe():
+        check = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                               capture_output=True, text=True)
+        return check.returncode == 0
+    wait_for("the accessibility bus", probe)
+    import atexit
+    atexit.register(_stop_bus)
+    return _bus
+
+
+def _stop_bus():
+    launcher = _bus.get("launcher")
+    if launcher:
+        launcher.terminate()
+        try:
+            launcher.wait(5)
+        except subprocess.TimeoutExpired:
+            launcher.kill()
+    if _bus.get("pid"):
+        try:
+            os.kill(_bus["pid"], signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+
+
+def decode_key(key):
+    """QSettings stores OptDEnd(0) as OptDEnd%280%29."""
+    return urllib.parse.unquote(key)
+
+
+def read_ini(path):
+    """The settings file as {section: {decoded key: value}}, values with QSettings quoting removed."""
+    parser = configparser.RawConfigParser(strict=False, interpolation=None)
+    parser.optionxform = str
+    with open(path, encoding="utf-8") as file:
+        parser.read_file(file)
+    result = {}
+    for section in parser.sections():
+        values = {}
+        for key, value in parser.items(section):
+            if len(value) >= 2 and value[0] == '"' and value[-1] == '"':
+                value = value[1:-1].replace('\\"', '"').replace("\\\\", "\\")
+            values[decode_key(key)] = value
+        result[section] = values
+    return result
+
+
+def write_ini(path, sections):
+    """Writes a settings file the program reads at start-up (keys percent-encoded as QSettings does)."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as file:
+        for section, values in sections.items():
+            file.write("[%s]\n" % section)
+            for key, value in values.items():
+                encoded = urllib.parse.quote(key, safe="_")
+                if "," in value:
+                    value = '"%s"' % value
+                file.write("%s=%s\n" % (encoded, value))
+            file.write("\n")
+
+
+class Session:
+    """Xvfb + openbox + the program, with its own settings folder."""
+
+    def __init__(self, program, size=(1280, 1024), scale=None, settings=None, splash=False,
+                 config_home=None):
+        self.program = program
+        self.tmp = tempfile.mkdtemp(prefix="zorbin-e2e-")
+        self.config_home = config_home or os.path.join(self.tmp, "config")
+        self.ini = os.path.join(self.config_home, "ZORBIN", "ZORBIN.ini")
+        self.processes = []
+        self.app = None
+        _accessibility_bus()
+        self._start_x(size)
+        if settings is not None or not splash:
+            sections = {"Config": {}, "Position": {}}
+            if os.path.exists(self.ini):
+                sections.update(read_ini(self.ini))
+            for section, values in (settings or {}).items():
+                sections.setdefault(section, {}).update(values)
+            if not splash:
+                sections["Config"].setdefault("OptLogo", "0")
+            write_ini(self.ini, sections)
+        env = dict(os.environ, DISPLAY=self.display, XDG_CONFIG_HOME=self.config_home,
+                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   LANG="C.UTF-8", XDG_RUNTIME_DIR=self.tmp, HOME=self.tmp)
+        for name in ("QT_IM_MODULE", "XMODIFIERS", "QT_SCALE_FACTOR", "QT_FONT_DPI"):
+            env.pop(name, None)
+        if scale:
+            env["QT_SCALE_FACTOR"] = str(scale)
+        self.env = env
+        self.started = time.monotonic()
+        with open(os.path.join(self.tmp, "stderr"), "w") as errors:
+            self.proc = subprocess.Popen([program], env=env, cwd=self.tmp,
+                                         stdout=subprocess.DEVNULL, stderr=errors)
+
+    # -- X server and window manager ------------------------------------------------------
+    def _start_x(self, size):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                 "%dx%dx24" % size, "-nolisten", "tcp", "-dpi", "96"],
+                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(xvfb)
+        number = b""
+        deadline = time.monotonic() + TIMEOUT
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_end)
+        if not number.strip():
+            raise SessionError("Xvfb did not report its display")
+        self.display = ":" + number.decode().strip()
+        openbox = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=self.display),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(openbox)
+        wait_for("openbox", lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+
+    def x(self, *command, check=True):
+        run = subprocess.run(list(command), env=dict(os.environ, DISPLAY=self.display),
+                             capture_output=True, text=True, timeout=TIMEOUT)
+        if check and run.returncode != 0:
+            raise SessionError("%s failed: %s" % (" ".join(command), run.stderr.strip()))
+        return run.stdout
+
+    # -- windows by title -----------------------------------------------------------------
+    def windows(self, title):
+        """X ids of the program's mapped top-level windows whose title is exactly `title`."""
+        found = self.x("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.proc.pid),
+                       "--name", "^%s$" % _regex(title), check=False).split()
+        return [int(w) for w in found]
+
+    def wait_window(self, title, timeout=TIMEOUT):
+        window = wait_for("window " + title, lambda: self.windows(title), timeout)[0]
+        return window
+
+    def wait_gone(self, title, timeout=TIMEOUT):
+        wait_for("window %s to close" % title, lambda: not self.windows(title), timeout)
+
+    def activate(self, window):
+        self.x("xdotool", "windowactivate", "--sync", str(window))
+        wait_for("focus on %d" % window, lambda: self.active_window() == window)
+
+    def active_window(self):
+        out = self.x("xdotool", "getactivewindow", check=False).strip()
+        return int(out) if out else None
+
+    def geometry(self, window):
+        """(x, y, width, height) of the window's client area on the screen."""
+        values = {}
+        for line in self.x("xdotool", "getwindowgeometry", "--shell", str(window)).splitlines():
+            name, _, value = line.partition("=")
+            values[name] = int(value)
+        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
+
+    # -- input ----------------------------------------------------------------------------
+    def key(self, *keys):
+        self.x("xdotool", "key", "--delay", "30", *keys)
+
+    def type(self, text):
+        self.x("xdotool", "type", "--delay", "15", text)
+
+    def click(self, x, y, button=1, repeat=1):
+        # Not --sync: it waits for a motion event, which never comes if the pointer is there.
+        self.x("xdotool", "mousemove", str(int(x)), str(int(y)))
+        time.sleep(0.1)
+        self.x("xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button))
+
+    def click_node(self, node, repeat=1):
+        x, y, width, height = extents(node)
+        if width <= 0 or height <= 0:
+            raise SessionError("%s has no place on the screen" % describe(node))
+        self.click(x + width // 2, y + height // 2, repeat=repeat)
+
+    # -- accessibility tree ---------------------------------------------------------------
+    def application(self):
+        import pyatspi
+
+        def probe():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for index in range(desktop.childCount):
+                app = desktop.getChildAtIndex(index)
+                try:
+                    if app is not None and app.get_process_id() == self.proc.pid:
+                        return app
+                except Exception:
+                    continue
+            return None
+        if self.app is None:
+            self.app = wait_for("the program in the accessibility tree", probe)
+        return self.app
+
+    def top(self, title, timeout=TIMEOUT):
+        """The accessible top-level window (frame or dialog) of that title."""
+        def probe():
+            app = self.application()
+            for index in range(app.childCount):
+                child = app.getChildAtIndex(index)
+                if child is not None and child.name == title and _showing(child):
+                    return child
+            return None
+        return wait_for("accessible window " + title, probe, timeout)
+
+    def tops(self):
+        app = self.application()
+        return [app.getChildAtIndex(i) for i in range(app.childCount)]
+
+    # -- end ------------------------------------------------------------------------------
+    def wait_exit(self, timeout=TIMEOUT):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise SessionError("the program did not end")
+
+    def stderr(self):
+        with open(os.path.join(self.tmp, "stderr"), encoding="utf-8", errors="replace") as file:
+            return file.read()
+
+    def settings(self):
+        return read_ini(self.ini)
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def _regex(text):
+    return "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in text)
+
+
+def _showing(node):
+    import pyatspi
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def extents(node):
+    import pyatspi
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def role(node):
+    return node.getRoleName()
+
+
+def describe(node):
+    try:
+        return "%s %r" % (node.getRoleName(), node.name)
+    except Exception:
+        return "<gone>"
+
+
+def walk(node, showing_only=True):
+    """Every descendant of node, depth first."""
+    stack = [node]
+    while stack:
+        current = stack.pop()
+        yield current
+        try:
+            children = [current.getChildAtIndex(i) for i in range(current.childCount)]
+        except Exception:
+            continue
+        for child in reversed(children):
+            if child is not None and (not showing_only or _showing(child)):
+                stack.append(child)
+
+
+def find_all(node, name=None, role_name=None, predicate=None):
+    found = []
+    for current in walk(node):
+        try:
+            if name is not None and current.name != name:
+                continue
+            if role_name is not None and current.getRoleName() != role_name:
+                continue
+            if predicate is not None and not predicate(current):
+                continue
+        except Exception:
+            continue
+        found.append(current)
+    return found
+
+
+def find(node, name=None, role_name=None, predicate=None, timeout=TIMEOUT):
+    return wait_for("%s %r in %s" % (role_name or "control", name, describe(node)),
+                    lambda: (find_all(node, name, role_name, predicate) or [None])[0], timeout)
+
+
+def text_of(node):
+    """What the control shows: its text for editable boxes, else its accessible name."""
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:
+        return node.name
