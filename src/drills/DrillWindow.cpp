@@ -697,9 +697,14 @@ bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
+      // The frame of the box with the focus is yellow. Another window coming to the front
+      // (a message box, another program) leaves it so; only a move to another box does not.
       const int box = boxIndex(watched);
-      if (box >= 0) frames_[static_cast<size_t>(box)].frame->setForeColor(event->type() == QEvent::FocusIn ? kYellow
-                                                                                                          : Qt::white);
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const bool windowChange = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+      if (box >= 0 && !(event->type() == QEvent::FocusOut && windowChange)) {
+        frames_[static_cast<size_t>(box)].frame->setForeColor(event->type() == QEvent::FocusIn ? kYellow : Qt::white);
+      }
       break;
     }
     default:

@@ -310,6 +310,8 @@ TEST_F(DrillWindowTest, NoEventOrderAnswersTwiceOrSkips) {
   EXPECT_EQ(w.sheet().problemSeconds, 2) << "seconds during the feedback count for the next problem";
   EXPECT_EQ(w.elapsedText(), QStringLiteral("2"));
   EXPECT_EQ(w.focusWidget(), box(1));
+  EXPECT_EQ(frame(1)->foreColor(), QColor(Qt::yellow)) << "the frame of the active box is yellow";
+  EXPECT_EQ(frame(0)->foreColor(), QColor(Qt::white));
   // Enter in a box that is not the active one is ignored.
   QTest::keyClick(box(5), Qt::Key_Return);
   EXPECT_EQ(w.sheet().answeredCount, 1);
