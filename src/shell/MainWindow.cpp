@@ -22,7 +22,7 @@
 namespace zorbin {
 namespace {
 
-// The window's entry in the OptDEnd/OptCenter map (slots::Main; Qt's "slots" keyword hides
+// The window's entry in the OptDEnd/OptCenter map (windowIndex::Main; Qt's "slots" keyword hides
 // that namespace in this file).
 constexpr int kMainSlot = 0;
 constexpr int kToolbarHeightTwips = 360;
@@ -56,13 +56,20 @@ struct ToolbarButton {
   int index;
   const char* tip;
   const char* picture;
+  const char* menuItem;  // the command it gives
 };
 
 constexpr ToolbarButton kButtons[] = {
-    {2, " 足し算 ", "tb_add"},      {3, " 引き算 ", "tb_subtract"}, {4, " 割り算 ", "tb_division"},
-    {6, " 九九 ", "tb_multable"},   {7, " 掛け算 ", "tb_mult"},     {8, " 消費税 ", "tb_tax"},
-    {10, " 成績一覧 ", "tb_log"},   {12, " 各種設定 ", "tb_settings"}, {14, " ﾊﾞｰｼﾞｮﾝ情報 ", "tb_about"},
-    {15, " ﾍﾙﾌﾟ ", "tb_help"},
+    {2, " 足し算 ", "tb_add", "mnuFileAddition"},
+    {3, " 引き算 ", "tb_subtract", "mnuFileSubt"},
+    {4, " 割り算 ", "tb_division", "mnuFileDivision"},
+    {6, " 九九 ", "tb_multable", "mnuFileMultTable"},
+    {7, " 掛け算 ", "tb_mult", "mnuFileMult"},
+    {8, " 消費税 ", "tb_tax", "mnuFileTax"},
+    {10, " 成績一覧 ", "tb_log", "mnuLogSeiseki"},
+    {12, " 各種設定 ", "tb_settings", "mnuOptSettei"},
+    {14, " ﾊﾞｰｼﾞｮﾝ情報 ", "tb_about", "mnuHelpAbout"},
+    {15, " ﾍﾙﾌﾟ ", "tb_help", "mnuHelpContext_KeyWord(1)"},
 };
 
 // A stand-in face with full-width kana runs wider than the proportional face the logo was
@@ -189,12 +196,6 @@ void MainWindow::buildToolbar() {
   toolbar_->setFixedHeight(t.px(kToolbarHeightTwips));
   toolbar_->installEventFilter(this);
 
-  // What each button does: the menu item it stands for.
-  const QString commands[] = {QStringLiteral("mnuFileAddition"),  QStringLiteral("mnuFileSubt"),
-                              QStringLiteral("mnuFileDivision"),  QStringLiteral("mnuFileMultTable"),
-                              QStringLiteral("mnuFileMult"),      QStringLiteral("mnuFileTax"),
-                              QStringLiteral("mnuLogSeiseki"),    QStringLiteral("mnuOptSettei"),
-                              QStringLiteral("mnuHelpAbout"),     QStringLiteral("mnuHelpContext_KeyWord(1)")};
   int next = 0;
   for (int index = 1; index <= 15; ++index) {
     if (next >= static_cast<int>(std::size(kButtons)) || kButtons[next].index != index) {
@@ -208,7 +209,7 @@ void MainWindow::buildToolbar() {
     action->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(index));
     action->setToolTip(tip);
     toolbar_->widgetForAction(action)->setAccessibleName(tip.trimmed());
-    QAction* menuItem = findChild<QAction*>(commands[next]);
+    QAction* menuItem = findChild<QAction*>(QString::fromUtf8(button.menuItem));
     connect(action, &QAction::triggered, menuItem, &QAction::trigger);
     ++next;
   }

@@ -252,6 +252,12 @@ TEST_F(MainWindowTest, OpensAtTheStoredPositionOrCentred) {
   const QRect screen = centred.screen()->geometry();
   EXPECT_NEAR(centred.frameGeometry().center().x(), screen.center().x(), 2);
   EXPECT_NEAR(centred.frameGeometry().center().y(), screen.center().y(), 2);
+  // the stored place is not used, but the place is still written at exit
+  action("mnuFileEnd")->trigger();
+  const Twips t = Twips::forWidget(&centred);
+  EXPECT_EQ(stored("A_Left").toStdString(), twipsText(static_cast<float>(t.twips(centred.frameGeometry().x()))));
+  EXPECT_EQ(stored("A_Top").toStdString(), twipsText(static_cast<float>(t.twips(centred.frameGeometry().y()))));
+  EXPECT_NE(stored("A_Left"), QStringLiteral("1680"));
 }
 
 // --- double-click switch ----------------------------------------------------------------
