@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Typed{"0012", 12, false, Verdict::Correct}, Typed{"12abc", 12, false, Verdict::Correct},
                     Typed{"12.0", 12, false, Verdict::Correct}, Typed{"1.2E1", 12, false, Verdict::Correct},
                     Typed{" 12", 12, false, Verdict::Correct}, Typed{"1 2", 12, false, Verdict::Correct},
+                    Typed{" 1 2", 12, false, Verdict::Correct}, Typed{"\t1\n2 ", 12, false, Verdict::Correct},
                     Typed{"12.5", 12, false, Verdict::Wrong}, Typed{"-3", -3, false, Verdict::Correct},
                     Typed{"3", -3, false, Verdict::Wrong}, Typed{"&H1F", 31, false, Verdict::Correct},
                     Typed{"&O17", 15, false, Verdict::Correct}, Typed{"", 12, false, Verdict::RefusedEmpty},
