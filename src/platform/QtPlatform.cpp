@@ -168,6 +168,10 @@ bool QtPlatform::fileExists(const QString& path) { return QFileInfo(path).isFile
 qint64 QtPlatform::startProgram(const QString& path) {
   QProcess process;
   process.setProgram(QFileInfo(path).absoluteFilePath());
+  // The editor lives on its own: it does not write into this program's output.
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
 #ifdef ZORBIN_HAVE_X11
   std::vector<unsigned long> before;
   if (desktop_->display) before = desktop_->display->clientWindows();
