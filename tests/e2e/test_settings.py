@@ -5,8 +5,8 @@ import time
 import pyatspi
 
 from learner import (DEFAULT_CONFIG, LIST, MAIN, SETTINGS, Drill, LearnerTest, answer_message, find,
-                     main, quit_from_menu)
-from zorbin_session import describe, wait_for, walk
+                     find_all, main, quit_from_menu)
+from zorbin_session import wait_for, walk
 
 
 def focused(node):
@@ -20,6 +20,7 @@ def focused(node):
 
 
 class SettingsDialog(LearnerTest):
+    maxDiff = None
 
     def tab_to(self, session, dialog, name, role_name):
         """Presses Tab until the control of that name and role has the focus (keyboard reach)."""
@@ -39,7 +40,8 @@ class SettingsDialog(LearnerTest):
         wait_for("the 初期設定 tab", lambda: focused(dialog) is not None and focused(dialog).name == "初期設定")
 
         self.tab_to(session, dialog, "解答者", "text")
-        session.type("さくら")
+        # Latin letters: xdotool's remapped keys for kana do not reach Qt's xkb keymap.
+        session.type("Hanako")
         self.tab_to(session, dialog, "桁数", "filler")
         session.key("Down")
         self.tab_to(session, dialog, "問題数", "filler")
@@ -48,12 +50,12 @@ class SettingsDialog(LearnerTest):
         session.wait_gone(SETTINGS)
 
         config = session.settings()["Config"]
-        self.assertEqual((config["OptToi"], config["OptKeta"], config["OptSol"]), ("12", "1", "さくら"))
-        self.assertEqual({k: v for k, v in config.items() if k not in ("OptToi", "OptKeta", "OptSol")},
-                         dict(DEFAULT_CONFIG, OptLogo="0"))
+        # The dialog remembers the tab it was left on (最後のアクティブタブ is on by default).
+        self.assertEqual(config, dict(DEFAULT_CONFIG, OptLogo="0", OptLATab="1", OptToi="12", OptKeta="1",
+                                      OptSol="Hanako"))
         session.activate(main_window)
         wait_for("the learner's name in the status bar",
-                 lambda: find(session.top(MAIN), name="解答者：さくら", timeout=1))
+                 lambda: find_all(session.top(MAIN), name="解答者：Hanako"))
 
         session.key("ctrl+s")
         drill = Drill(session, "subtract")
@@ -61,7 +63,7 @@ class SettingsDialog(LearnerTest):
         self.assertEqual([f.caption for f in frames], ["%d/12" % n for n in range(1, 13)])
         for frame in frames:
             self.assertTrue(all(1 <= value <= 9 for _, _, value in frame.operands), frame.operands)
-        self.assertIsNotNone(find(drill.node, name="解答者：さくら"))
+        self.assertIsNotNone(find(drill.node, name="解答者：Hanako"))
 
         # An empty answer is refused while 未解答を許す is off; the box keeps the focus.
         session.key("Return")
