@@ -361,6 +361,7 @@ void DrillWindow::buildFrames(QWidget* board) {
     widget->setGeometry(t.rect(p.x, p.y + dy, p.w, p.h));
   };
   const double boardTop = kToolbarTwips;
+  numberGlyphs_ = std::make_unique<NumberGlyphs>(board->font());
   // Only the terms of this sheet get operand labels; the others would stay empty.
   const int terms =
       l.type == DrillWindowType::Add ? std::min(l.operandCount, session_->sheet().settings.terms) : l.operandCount;
@@ -381,6 +382,7 @@ void DrillWindow::buildFrames(QWidget* board) {
     for (int term = 0; term < terms; ++term) {
       auto* label = new PlainLabel(c.frame);
       label->setObjectName(QStringLiteral("Label1(%1)").arg(10 * k + term));
+      label->setNumberGlyphs(numberGlyphs_.get());
       label->setAlignment(l.operandAlignment[term == 0 ? 0 : 1]);
       at(label, l.operands[static_cast<size_t>(term)], shift);
       c.operands.push_back(label);

@@ -22,6 +22,7 @@ class Platform;
 class WindowOpener;
 class CaptionFrame;
 class ClockStatusBar;
+class NumberGlyphs;
 class PlainLabel;
 struct Outcome;
 
@@ -106,6 +107,7 @@ class DrillWindow : public QMainWindow {
   const DrillLayout& layout_;
   std::unique_ptr<DrillSession> session_;
 
+  std::unique_ptr<NumberGlyphs> numberGlyphs_;  // of the operand font
   std::vector<FrameControls> frames_;
   QLabel* elapsed_ = nullptr;      // Label1(79)
   QLabel* average_ = nullptr;      // Label1(59)
