@@ -119,7 +119,7 @@ class Session:
 
     def __init__(self, program, size=(1280, 1024), scale=None, settings=None, splash=False,
                  config_home=None):
-        self.program = program
+        self.program = program = os.path.abspath(program)
         self.tmp = tempfile.mkdtemp(prefix="zorbin-e2e-")
         self.config_home = config_home or os.path.join(self.tmp, "config")
         self.ini = os.path.join(self.config_home, "ZORBIN", "ZORBIN.ini")
