@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -28,7 +29,7 @@ LogRow numberedRow(int n) {
   return row;
 }
 
-// A process keeps saving results; it is killed at random moments, 30 times. After every
+// A process keeps saving results; it is killed at random moments of its saving loop, 30 times. After every
 // kill the INI file must parse, keep its other keys, and hold 25 LogData records forming
 // one whole log: 25 consecutive numbers, never fewer than the log held before the kill.
 TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
@@ -46,7 +47,7 @@ TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayMs(5, 250);
+  std::uniform_int_distribution<int> delayMs(0, 150);
   QElapsedTimer clock;
   clock.start();
   long newest = kLogRows;
@@ -54,11 +55,17 @@ TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
     QProcess helper;
     helper.start(QStringLiteral(KILL_SAVE_HELPER), {path});
     ASSERT_TRUE(helper.waitForStarted());
+    while (!helper.canReadLine() && helper.state() == QProcess::Running) helper.waitForReadyRead(5000);
+    ASSERT_EQ(helper.readLine().trimmed(), "saving") << helper.readAllStandardError().toStdString();
     QThread::msleep(static_cast<unsigned long>(delayMs(random)));
     helper.kill();
     ASSERT_TRUE(helper.waitForFinished());
     ASSERT_EQ(helper.exitStatus(), QProcess::CrashExit) << "the helper stopped on its own: "
                                                          << helper.readAllStandardError().toStdString();
+    // The kill may leave QSettings' lock file behind; when it was cut short before its
+    // holder was written, the next writer waits 30 s for it to turn stale. Its holder is
+    // dead, so it goes now: this test is about the INI file, not about that wait.
+    QFile::remove(path + QStringLiteral(".lock"));
 
     QSettings file(path, QSettings::IniFormat);
     ASSERT_EQ(file.status(), QSettings::NoError) << "kill " << kill;
@@ -74,7 +81,7 @@ TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
     ASSERT_GE(first + kLogRows - 1, newest) << "a saved log went back after kill " << kill;
     newest = first + kLogRows - 1;
   }
-  EXPECT_GT(newest, kLogRows + 30) << "the helper saved while it ran";
+  EXPECT_GE(newest, kLogRows + 30) << "every run saved at least once";
   EXPECT_LT(clock.elapsed(), 20000);
 }
 

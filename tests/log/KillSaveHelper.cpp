@@ -1,6 +1,7 @@
 // Saves results into the results log of an INI store, one after another, until it is killed.
 // Each new row carries the next number in its average column, so a reader can tell a whole
-// log (25 consecutive numbers) from a torn one. Usage: kill_save_helper <file.ini>
+// log (25 consecutive numbers) from a torn one. "saving" is printed once the first save is
+// kept, so the killer knows the loop is running. Usage: kill_save_helper <file.ini>
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
   ResultsLog log = LoadResultsLog(*store);
   const int filled = log.filledCount();
   long next = filled == 0 ? 1 : std::stol(log.row(filled)[LogAve]) + 1;
-  for (;;) {
+  for (bool first = true;; first = false) {
     LogRow row;
     row[LogDate] = "2026/12/20";
     row[LogTime] = "午前 09:05";
@@ -31,5 +32,9 @@ int main(int argc, char* argv[]) {
     row[LogKind] = "－";
     log.add(row);
     if (!WriteResultsLog(log, *store)) return 1;
+    if (first) {
+      std::puts("saving");
+      std::fflush(stdout);
+    }
   }
 }
