@@ -78,13 +78,11 @@ class DrillSession {
   const Sheet& sheet() const { return sheet_; }
   Sheet& sheet() { return sheet_; }
   const AnswerSwitches& switches() const { return switches_; }
-  DrillWindowType windowType() const { return windowFor(sheet_.kind); }
-  int pageSize() const { return zorbin::pageSize(windowType()); }
+  int pageSize() const { return zorbin::pageSize(windowFor(sheet_.kind)); }
 
   // Answers are still taken: the sheet is not finished and the time limit was not reached.
   bool open() const { return !sheet_.finished() && !timedOut_; }
   bool finished() const { return sheet_.finished(); }
-  bool timedOut() const { return timedOut_; }
   // The box of the current problem on the current page; -1 when no answer is taken.
   int activeBox() const;
   bool isActiveBox(int box) const { return open() && box == activeBox(); }
