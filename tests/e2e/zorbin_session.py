@@ -42,6 +42,10 @@ def _accessibility_bus():
     pyatspi keeps its connection for the life of the process, so the bus outlives sessions."""
     if _bus:
         return _bus
+    # The accessibility bus puts its socket under XDG_RUNTIME_DIR: one folder per test
+    # process, so that scenarios running side by side keep their own buses.
+    runtime = tempfile.mkdtemp(prefix="zorbin-e2e-runtime-")
+    os.environ["XDG_RUNTIME_DIR"] = runtime
     daemon = subprocess.run(
         ["dbus-daemon", "--session", "--fork", "--nopidfile", "--print-address=1", "--print-pid=1"],
         capture_output=True, text=True, check=True, timeout=10)
@@ -50,7 +54,7 @@ def _accessibility_bus():
     os.environ.pop("DISPLAY", None)
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _bus.update(address=address, pid=int(pid), launcher=launcher)
+    _bus.update(address=address, pid=int(pid), launcher=launcher, runtime=runtime)
 
     def probe():
         check = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
@@ -76,6 +80,8 @@ def _stop_bus():
             os.kill(_bus["pid"], signal.SIGTERM)
         except ProcessLookupError:
             pass
+    if _bus.get("runtime"):
+        shutil.rmtree(_bus["runtime"], ignore_errors=True)
 
 
 def decode_key(key):
