@@ -81,6 +81,11 @@ class DrillSessions(LearnerTest):
         for row in range(len(kinds) + 1, 26):
             self.assertEqual(position["LogData(%d)" % row], ",,,,,,,,")
         self.assertRegex(position["SE_Left"], r"^-?\d+$")
+        # Every window that closed stored its place; nothing else is in the section.
+        places = {prefix + side for prefix in ("A_", "AD_", "S_", "D_", "M_", "T_", "SE_") for side in ("Left", "Top")}
+        self.assertEqual(set(position), places | {"OptCenter(%d)" % n for n in range(8)}
+                         | {"LogData(%d)" % n for n in range(1, 26)})
+        self.assertEqual(stored["Config"]["OptPer"], "1")
 
     def test_toolbar_opens_each_drill_and_a_two_page_sheet_pages_back_and_saves_by_toolbar(self):
         session, main_window = self.start_main(settings={"Config": {"OptToi": "35"}})

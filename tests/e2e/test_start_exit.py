@@ -45,6 +45,13 @@ class StartAndExit(LearnerTest):
         self.assertLessEqual(abs(top - 1200), 450, position)
         self.assertEqual(session.settings()["Config"]["OptLogo"], "0")
 
+    def test_double_click_on_the_logo_ends_the_program_when_switched_on(self):
+        session, main_window = self.start_main(settings={"Config": {"OptDEnd(0)": "1"}})
+        logo = next(n for n in _labels(session.top(MAIN)) if n.name == "ぞるびん")
+        session.click_node(logo, repeat=2)
+        self.assertEqual(session.wait_exit(), 0)
+        self.assertIn("A_Left", session.settings()["Position"])
+
 
 def _labels(node):
     from zorbin_session import find_all
