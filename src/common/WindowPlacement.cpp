@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include "core/AppState.h"
@@ -10,6 +11,15 @@
 
 namespace zorbin {
 namespace {
+
+constexpr char kCentred[] = "zorbinCentredBeforeFramed";
+
+void centre(QWidget* window) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  const QSize outer = window->frameGeometry().size();
+  window->move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
 
 // Re-fits the client area once the real frame is known, keeping the outer size fixed.
 class OuterSizeKeeper : public QObject {
@@ -25,7 +35,15 @@ class OuterSizeKeeper : public QObject {
       // then makes some window managers take the frame's place for the client's (the window
       // lands off its place), so the estimate stands until the real frame is known.
       const bool framed = frame.width() > 0 || frame.height() > 0;
-      if (framed && client != window_->size()) window_->setFixedSize(client);
+      if (framed && client != window_->size()) {
+        window_->setFixedSize(client);
+        // A centred window was centred with its estimated size; centre it once more now
+        // that its real outer size is known.
+        if (window_->property(kCentred).toBool()) {
+          window_->setProperty(kCentred, false);
+          centre(window_);
+        }
+      }
     }
     return false;
   }
@@ -63,10 +81,8 @@ void placeWindow(QWidget* window, const AppState& state, std::string_view leftKe
                  bool centred) {
   const Twips t = Twips::forWidget(window);
   if (centred) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const QSize outer = window->frameGeometry().size();
-    window->move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+    centre(window);
+    window->setProperty(kCentred, !window->isVisible());
     return;
   }
   window->move(t.point(state.settings.number(leftKey), state.settings.number(topKey)));
