@@ -1,5 +1,7 @@
 #include "QSettingsBackend.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 namespace zorbin {
@@ -25,7 +27,20 @@ QSettingsBackend::QSettingsBackend(const QString& application)
 }
 #endif
 
-QSettingsBackend::QSettingsBackend(std::unique_ptr<QSettings> settings) : settings_(std::move(settings)) {}
+QSettingsBackend::QSettingsBackend(std::unique_ptr<QSettings> settings) : settings_(std::move(settings)) {
+  removeAbandonedLock(settings_->fileName());
+}
+
+void QSettingsBackend::removeAbandonedLock(const QString& iniPath) {
+  // QSettings guards its file with "<file>.lock", holding the writer's process id. A process
+  // killed between creating that file and writing the id leaves an empty lock that nobody
+  // can prove stale, and the next write would wait half a minute for it. An empty lock of
+  // a few seconds is such a leftover: a live writer fills it at once.
+  const QFileInfo lock(iniPath + QStringLiteral(".lock"));
+  if (lock.exists() && lock.size() == 0 && lock.lastModified().secsTo(QDateTime::currentDateTime()) >= 5) {
+    QFile::remove(lock.filePath());
+  }
+}
 
 std::unique_ptr<QSettingsBackend> QSettingsBackend::atFile(const QString& iniPath) {
   return std::unique_ptr<QSettingsBackend>(

@@ -24,6 +24,7 @@ class QSettingsBackend : public SettingsBackend {
 
  private:
   explicit QSettingsBackend(std::unique_ptr<QSettings> settings);
+  static void removeAbandonedLock(const QString& iniPath);
   bool syncAndCheck();
   std::unique_ptr<QSettings> settings_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -87,6 +89,19 @@ TEST(IniStore, AWriteThatCannotBeKeptIsReported) {
   auto store = QSettingsBackend::atFile(dir.filePath(QStringLiteral("ZORBIN/ZORBIN.ini")));
   EXPECT_FALSE(store->write(Section::Config, "OptToi", "50"));
   EXPECT_FALSE(store->writeAll(Section::Position, {{"LogData(1)", "x"}, {"LogData(2)", "y"}}));
+}
+
+TEST(IniStore, AnEmptyLockLeftByAKilledWriterDoesNotHoldUpTheNextWrite) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
+  QFile lock(path + QStringLiteral(".lock"));
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+  lock.close();
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_TRUE(QSettingsBackend::atFile(path)->write(Section::Config, "OptToi", "20"));
+  EXPECT_LT(timer.elapsed(), 5000);
 }
 
 TEST(IniStore, WriteAllKeepsEveryKey) {
