@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "ProgramWindows.h"
 #include "common/Pictures.h"
@@ -12,6 +14,12 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ZORBIN"));
+  // The program speaks Japanese, so the system dialogs (print, file) do too.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTexts);
+  }
   QApplication::setWindowIcon(zorbin::picture(QCoreApplication::applicationDirPath(), QStringLiteral("zorbin")));
 
   zorbin::QtPlatform platform;

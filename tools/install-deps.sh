@@ -6,7 +6,7 @@ set -euo pipefail
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6svg6-dev qt6-qpa-plugins
-  fonts-noto-cjk fonts-ipafont-mincho fonts-liberation
+  fonts-noto-cjk fonts-ipafont-mincho fonts-liberation qt6-translations-l10n
   libx11-dev libxtst-dev mousepad
 )
 test_packages=(
