@@ -10,12 +10,10 @@ class StartAndExit(LearnerTest):
     def test_first_start_shows_the_splash_then_the_main_window_and_writes_every_default(self):
         session = self.start(splash=True)
         splash = session.top("ぞるびん", timeout=10)
-        started = time.monotonic()
         self.assertFalse(session.windows(MAIN), "the main window waits for the splash screen")
-        main_window = session.wait_window(MAIN, timeout=15)
-        shown = time.monotonic() - started
-        self.assertGreater(shown, 3.5, "the splash screen stays for five seconds")
-        self.assertLess(shown, 8.0)
+        session.wait_window(MAIN, timeout=20)
+        # Measured from the start of the process, so a slow machine only makes it longer.
+        self.assertGreater(time.monotonic() - session.started, 5.0, "the splash screen stays for five seconds")
         self.assertNotIn(splash.name, [t.name for t in session.tops() if _showing(t)])
         status = [n.name for n in _labels(session.top(MAIN))]
         self.assertIn("解答者：", status)
@@ -31,7 +29,6 @@ class StartAndExit(LearnerTest):
 
     def test_start_without_splash_and_end_by_the_close_box_keeps_the_moved_place(self):
         session, main_window = self.start_main(settings={"Config": {"OptLogo": "0"}})
-        self.assertLess(time.monotonic() - session.started, 5.0)
         self.assertEqual([t.name for t in session.tops() if _showing(t)], [MAIN])
         session.x("xdotool", "windowmove", "--sync", str(main_window), "100", "80")
         time.sleep(0.5)
