@@ -6,8 +6,8 @@ import sys
 import time
 import unittest
 
-from zorbin_session import (Session, SessionError, describe, extents, find, find_all, text_of,
-                            wait_for, walk)
+# find and find_all are also the scenarios' way to look controls up.
+from zorbin_session import Session, SessionError, extents, find, find_all, wait_for, walk  # noqa: F401
 
 MAIN = "ぞるびん for Windows"
 LIST = "           【 正 答 一 覧 】"

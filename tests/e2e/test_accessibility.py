@@ -11,7 +11,7 @@ import time
 import pyatspi
 
 from learner import DRILLS, LIST, LOG, MAIN, MULTABLE, SETTINGS, LearnerTest, main, quit_from_menu
-from zorbin_session import describe, extents, find_all, wait_for, walk
+from zorbin_session import describe, extents, find_all, walk
 
 CONTROLS = {"push button", "toggle button", "check box", "radio button", "text", "page tab", "combo box",
             "spin button", "slider", "scroll bar", "menu item", "image", "password text", "list", "table"}

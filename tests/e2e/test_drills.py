@@ -4,6 +4,7 @@ import time
 
 from learner import (DATE, DRILLS, LIST, MAIN, TIME, Drill, LearnerTest, answer_message, find,
                      find_all, main, quit_from_menu)
+from zorbin_session import extents, wait_for
 
 WRONG = {2, 5}
 EMPTY = {7}
@@ -131,6 +132,26 @@ class DrillSessions(LearnerTest):
         fields = session.settings()["Position"]["LogData(1)"].split(",")
         # 11 of the 35 answers were wrong (every third one).
         self.assertEqual(fields[2:5] + fields[6:], ["35", "2", "2", "68", "＋", ""])
+
+    def test_closing_a_drill_part_way_by_its_close_box_closes_the_list_and_stores_both_places(self):
+        session, main_window = self.start_main()
+        session.key("ctrl+m")
+        drill = Drill(session, "mult")
+        session.wait_window(LIST)
+        for frame in drill.frames()[:2]:
+            session.type(str(frame.operands[0][2] * frame.operands[1][2]))
+            session.key("Return")
+            wait_for("problem %d answered" % frame.number, lambda: extents(frame.box)[2] == 0)
+        self.assertEqual(drill.frame(2).mark(), "正解")
+        session.activate(drill.window)
+        session.key("alt+F4")
+        session.wait_gone(drill.caption)
+        session.wait_gone(LIST)
+        position = session.settings()["Position"]
+        for key in ("M_Left", "M_Top", "SE_Left", "SE_Top"):
+            self.assertRegex(position.get(key, ""), r"^-?\d+$", key)
+        self.assertNotIn("LogData(1)", position, "closing without saving adds no row")
+        self.assertEqual(quit_from_menu(session), 0)
 
 
 def _enabled(node):

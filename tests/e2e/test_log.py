@@ -5,7 +5,7 @@ import subprocess
 import time
 
 from zorbin_session import wait_for
-from learner import EMPTY_ROW, LOG, MAIN, LearnerTest, answer_message, find, find_all, main, quit_from_menu
+from learner import EMPTY_ROW, LOG, LearnerTest, answer_message, find, find_all, main, quit_from_menu
 
 ROWS = {
     1: "2026/12/01,午前 09:01,10,2,2,4,90,－,",

@@ -5,7 +5,7 @@ import time
 
 import pyatspi
 
-from learner import MAIN, MULTABLE, LearnerTest, answer_message, main, quit_from_menu
+from learner import MULTABLE, LearnerTest, answer_message, main, quit_from_menu
 from zorbin_session import find, text_of, wait_for, walk
 
 QUESTION = re.compile(r"^(\d) × (\d) の答え$")

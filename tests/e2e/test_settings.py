@@ -1,7 +1,5 @@
 """The settings dialog driven by keys; its changes show in the next drill and in the file."""
 
-import time
-
 import pyatspi
 
 from learner import (DEFAULT_CONFIG, LIST, MAIN, SETTINGS, Drill, LearnerTest, answer_message, find,

@@ -3,18 +3,23 @@
 import time
 
 from learner import (DEFAULT_CENTRING, DEFAULT_CONFIG, MAIN, LearnerTest, main, quit_from_menu)
+from zorbin_session import wait_for
 
 
 class StartAndExit(LearnerTest):
 
     def test_first_start_shows_the_splash_then_the_main_window_and_writes_every_default(self):
         session = self.start(splash=True)
-        splash = session.top("ぞるびん", timeout=10)
+        # The splash screen is the program's first window on the screen: untitled, 8745 x 3675
+        # twips inside its frame, and the main window waits for it.
+        splash = wait_for("the splash screen", lambda: session.windows(""), timeout=20)[0]
         self.assertFalse(session.windows(MAIN), "the main window waits for the splash screen")
+        width, height = session.geometry(splash)[2:]
+        self.assertEqual((round(width * 15 / 100), round(height * 15 / 100)), (88, 37), (width, height))
         session.wait_window(MAIN, timeout=20)
         # Measured from the start of the process, so a slow machine only makes it longer.
         self.assertGreater(time.monotonic() - session.started, 5.0, "the splash screen stays for five seconds")
-        self.assertNotIn(splash.name, [t.name for t in session.tops() if _showing(t)])
+        self.assertFalse(session.windows(""), "the splash screen is gone")
         status = [n.name for n in _labels(session.top(MAIN))]
         self.assertIn("解答者：", status)
 
