@@ -20,7 +20,9 @@ function(zorbin_add_test)
     set(ARG_LABELS fast)
   endif()
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  set(environment QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${ARG_NAME}
+      ${ZORBIN_SANITIZER_ENVIRONMENT})
   set_tests_properties(${ARG_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${ARG_NAME}"
+    ENVIRONMENT "${environment}"
     LABELS "${ARG_LABELS}")
 endfunction()

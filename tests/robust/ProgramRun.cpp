@@ -1,0 +1,128 @@
+#include "ProgramRun.h"
+
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "XSession.h"
+
+namespace robust {
+namespace {
+
+const QString kMainTitle = QStringLiteral("ぞるびん for Windows");
+// ﾌｧｲﾙ(&F) and its last item, 終了(&X) or ぞるびんの終了(&X).
+QStringList menuEnd() { return {QStringLiteral("alt+f"), QStringLiteral("x")}; }
+
+}  // namespace
+
+const Command& subtractionDrill() { return everyCommand()[1]; }
+
+const QList<Command>& everyCommand() {
+  static const QList<Command> commands{
+      {"ctrl+a", "足し算", menuEnd(), true},
+      {"ctrl+s", "引き算", menuEnd(), true},
+      {"ctrl+d", "割り算", menuEnd(), true},
+      {"ctrl+m", "掛け算", menuEnd(), true},
+      {"ctrl+e", "消費税", menuEnd(), true},
+      {"ctrl+t", "九九", menuEnd(), true},
+      {"ctrl+k", "各種設定", {QStringLiteral("Escape")}, false},
+      {"F1", "ぞるびん ヘルプ", {QStringLiteral("alt+F4")}, false},
+  };
+  return commands;
+}
+
+ProgramRun::ProgramRun(const QString& programDir, const QString& configHome, qint64 fileSizeLimit) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  // No sound server either: the program must stay silent, not wait for one.
+  environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+  process_.setProcessEnvironment(environment);
+  process_.setProgram(QDir(programDir).filePath(QStringLiteral("zorbin")));
+  process_.setWorkingDirectory(QDir::tempPath());
+  process_.setProcessChannelMode(QProcess::MergedChannels);
+  if (fileSizeLimit >= 0) {
+    process_.setChildProcessModifier([fileSizeLimit] {
+      // A write past the limit then fails with EFBIG instead of ending the process.
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
+  }
+}
+
+ProgramRun::~ProgramRun() {
+  if (running()) {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+}
+
+bool ProgramRun::start() {
+  process_.start();
+  return process_.waitForStarted(10000);
+}
+
+QString ProgramRun::output() {
+  output_ += QString::fromUtf8(process_.readAll());
+  return output_;
+}
+
+QStringList ProgramRun::windows(const QString& title) const { return x11::windows(pid(), title); }
+
+QString ProgramRun::waitForWindow(const QString& title, int timeoutMs) const {
+  const QString window = x11::waitForWindow(pid(), title, timeoutMs);
+  // A window just mapped may not have taken the focus into its first control yet.
+  if (!window.isEmpty()) QThread::msleep(700);
+  return window;
+}
+
+bool ProgramRun::waitUntilGone(const QString& title, int timeoutMs) const {
+  return x11::waitUntilGone(pid(), title, timeoutMs);
+}
+
+QString ProgramRun::mainWindow() {
+  // The splash screen, when it is on, stays five seconds before the main window opens.
+  if (main_.isEmpty()) main_ = waitForWindow(kMainTitle, 30000);
+  return main_;
+}
+
+QString ProgramRun::openAndClose(const Command& command) {
+  const QString title = QString::fromUtf8(command.title);
+  if (mainWindow().isEmpty()) return QStringLiteral("no main window");
+  if (!x11::pressKeys(main_, {QString::fromUtf8(command.keys)})) return QStringLiteral("could not press ") + command.keys;
+  const QString window = waitForWindow(title);
+  if (window.isEmpty()) return title + QStringLiteral(" did not open");
+  if (command.answers) {
+    if (!x11::typeText(window, QStringLiteral("1")) || !x11::pressKeys(window, {QStringLiteral("Return")}))
+      return QStringLiteral("could not answer in ") + title;
+  }
+  if (!running()) return QStringLiteral("the program ended in ") + title;
+  // A window that is still building itself may miss the first keys: try again once.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (attempt > 0) x11::pressKeys(window, {QStringLiteral("Escape")});
+    x11::pressKeys(window, command.closeKeys);
+    if (waitUntilGone(title, 5000)) return running() ? QString() : QStringLiteral("the program ended closing ") + title;
+  }
+  return title + QStringLiteral(" did not close");
+}
+
+bool ProgramRun::closeMessage(const QString& title) {
+  const QString box = waitForWindow(title);
+  if (box.isEmpty()) return false;
+  x11::pressKeys(box, {QStringLiteral("Return")});
+  return waitUntilGone(title, 5000);
+}
+
+bool ProgramRun::endFromMenu() {
+  if (mainWindow().isEmpty() || !running()) return false;
+  x11::pressKeys(main_, menuEnd());
+  // The farewell sound plays before the program ends.
+  if (!process_.waitForFinished(20000)) return false;
+  output();
+  return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
+}  // namespace robust

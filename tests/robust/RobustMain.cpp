@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "XSession.h"
+
+// The suites start the real program under an X server of their own.
+int main(int argc, char* argv[]) {
+  testing::InitGoogleTest(&argc, argv);
+  robust::XSession session;
+  if (!session.start()) {
+    std::fprintf(stderr, "%s\n", qPrintable(session.error()));
+    return 1;
+  }
+  QCoreApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

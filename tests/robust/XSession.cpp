@@ -1,0 +1,145 @@
+#include "XSession.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace robust {
+namespace {
+
+void stopChild(pid_t& pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  ::waitpid(pid, nullptr, 0);
+  pid = -1;
+}
+
+QString xdotool(const QStringList& arguments, bool* ok = nullptr) {
+  QProcess process;
+  process.start(QStringLiteral("xdotool"), arguments);
+  const bool finished = process.waitForFinished(10000);
+  if (ok) *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool activate(const QString& window) {
+  bool ok = false;
+  xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}, &ok);
+  // Openbox hands the focus over just after the activation is reported.
+  QThread::msleep(150);
+  return ok;
+}
+
+}  // namespace
+
+XSession::~XSession() {
+  stopChild(openbox_);
+  stopChild(xvfb_);
+}
+
+bool XSession::start() {
+  int fds[2];
+  if (::pipe(fds) != 0) {
+    error_ = QStringLiteral("no pipe");
+    return false;
+  }
+  xvfb_ = ::fork();
+  if (xvfb_ == 0) {
+    ::close(fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  std::string number;
+  char c = 0;
+  while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  ::close(fds[0]);
+  if (number.empty()) {
+    error_ = QStringLiteral("Xvfb did not report its display");
+    return false;
+  }
+  const std::string display = ":" + number;
+  ::setenv("DISPLAY", display.c_str(), 1);
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  ::unsetenv("QT_IM_MODULE");
+  ::unsetenv("XMODIFIERS");
+
+  openbox_ = ::fork();
+  if (openbox_ == 0) {
+    ::execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  for (int tries = 0; tries < 200; ++tries) {
+    if (std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0) return true;
+    ::usleep(50000);
+  }
+  error_ = QStringLiteral("openbox did not start");
+  return false;
+}
+
+namespace x11 {
+
+QStringList windows(qint64 pid, const QString& title) {
+  // xdotool's --name patterns do not hold Japanese reliably: the titles are compared here.
+  const QStringList all = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                   QString::number(pid), QStringLiteral("--name"), QStringLiteral(".")})
+                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QStringList found;
+  for (const QString& window : all) {
+    bool ok = false;
+    const QString name = xdotool({QStringLiteral("getwindowname"), window}, &ok);
+    if (ok && name.chopped(name.endsWith(QLatin1Char('\n')) ? 1 : 0) == title) found << window;
+  }
+  return found;
+}
+
+QString waitForWindow(qint64 pid, const QString& title, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  do {
+    const QStringList found = windows(pid, title);
+    if (!found.isEmpty()) return found.first();
+    QThread::msleep(100);
+  } while (clock.elapsed() < timeoutMs);
+  return {};
+}
+
+bool waitUntilGone(qint64 pid, const QString& title, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  do {
+    if (windows(pid, title).isEmpty()) return true;
+    QThread::msleep(100);
+  } while (clock.elapsed() < timeoutMs);
+  return false;
+}
+
+bool pressKeys(const QString& window, const QStringList& keys) {
+  if (!activate(window)) return false;
+  for (const QString& key : keys) {
+    bool ok = false;
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key}, &ok);
+    if (!ok) return false;
+    // A menu opened by the key must be up before the next key reaches it.
+    QThread::msleep(key.startsWith(QStringLiteral("alt+")) ? 500 : 60);
+  }
+  return true;
+}
+
+bool typeText(const QString& window, const QString& text) {
+  if (!activate(window)) return false;
+  bool ok = false;
+  xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}, &ok);
+  return ok;
+}
+
+}  // namespace x11
+}  // namespace robust
