@@ -13,8 +13,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from learner import DRILLS, LIST, LOG, MAIN, MULTABLE, SETTINGS, Drill  # noqa: E402
-from zorbin_session import Session  # noqa: E402
+from learner import DRILLS, LIST, LOG, MAIN, MULTABLE, SETTINGS, Drill, correct_answer  # noqa: E402
+from zorbin_session import Session, find  # noqa: E402
 
 ROWS = {
     "LogData(1)": "2026/12/01,午前 09:01,10,2,2,4,90,－,",
@@ -46,13 +46,11 @@ def shoot(program, folder, scale):
 
     with Session(program, size=size, scale=factor, splash=True,
                  settings={"Config": {"OptLogo": "1", "OptSol": "Hanako"}, "Position": ROWS}) as session:
-        splash = session.top("ぞるびん", timeout=10)
+        # The splash screen is the program's only untitled window.
+        splash = session.wait_window("", timeout=20)
         time.sleep(0.8)
-        ids = session.x("xdotool", "search", "--all", "--onlyvisible", "--pid", str(session.proc.pid),
-                        "--name", "").split()
-        if ids:
-            session.x("import", "-window", ids[-1], out("splash"))
-            print("wrote", out("splash"), splash.name)
+        session.x("import", "-window", str(splash), out("splash"))
+        print("wrote", out("splash"))
         main = session.wait_window(MAIN)
         session.activate(main)
         grab(session, MAIN, out("main"))
@@ -61,11 +59,7 @@ def shoot(program, folder, scale):
             session.activate(main)
             session.key(shortcut)
             drill = Drill(session, kind)
-            answers = iter([True, False, True])
-            drill_page = drill.frames()
-            for frame in drill_page[:3]:
-                from learner import correct_answer
-                right = next(answers)
+            for frame, right in zip(drill.frames()[:3], (True, False, True)):
                 session.type(str(correct_answer(kind, frame) + (0 if right else 1)))
                 session.key("Return")
                 time.sleep(0.3)
@@ -118,7 +112,6 @@ def shoot(program, folder, scale):
 
 
 def _row_label(session):
-    from zorbin_session import find
     return find(session.top(LOG), name="2026/12/03", role_name="label")
 
 
