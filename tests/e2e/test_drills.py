@@ -153,6 +153,28 @@ class DrillSessions(LearnerTest):
         self.assertNotIn("LogData(1)", position, "closing without saving adds no row")
         self.assertEqual(quit_from_menu(session), 0)
 
+    def test_a_sheet_longer_than_one_list_page_turns_the_list_and_its_scroll_bar_pages_back(self):
+        session, main_window = self.start_main(settings={"Config": {"OptToi": "52"}})
+        session.key("ctrl+s")
+        drill = Drill(session, "subtract")
+        session.wait_window(LIST)
+        scroll = find(session.top(LIST), name="正答一覧のページ", role_name="scroll bar")
+        worked = drill.work_sheet(lambda number, correct: str(correct))
+        self.assertEqual(drill.statistic("正解率"), 100)
+        # At the end the list shows its second page (problems 51 and 52) and can turn back.
+        self.assertEqual(self.list_answers(session), {n: str(c) for n, c, _ in worked[50:]})
+        self.assertTrue(_enabled(scroll))
+        x, y, width, height = extents(scroll)
+        session.click(x + 4, y + height // 2)
+        wait_for("the first list page", lambda: 1 in self.list_answers(session))
+        self.assertEqual(self.list_answers(session), {n: str(c) for n, c, _ in worked[:50]})
+        session.activate(drill.window)
+        session.key("ctrl+s")
+        answer_message(session, "保存確認")
+        self.assertEqual(quit_from_menu(session), 0)
+        fields = session.settings()["Position"]["LogData(1)"].split(",")
+        self.assertEqual(fields[2:5] + fields[6:], ["52", "2", "2", "100", "－", ""])
+
 
 def _enabled(node):
     import pyatspi
