@@ -185,7 +185,8 @@ QLabel* SettingsDialog::valueDisplay(const QString& name, const QString& tooltip
   display->setAutoFillBackground(true);
   setColours(display, QPalette::Window, QPalette::WindowText);
   display->setToolTip(tooltip);
-  display->setAccessibleName(tooltip.trimmed());
+  // The number shown is the display's name; what it counts describes it.
+  display->setAccessibleDescription(tooltip.trimmed());
   display->setGeometry(Twips::forWidget(this).rect(x, y, w, kDisplayHeight));
   return display;
 }
@@ -196,6 +197,7 @@ UpDown* SettingsDialog::spinner(const QString& name, const QString& tooltip, int
   spin->setObjectName(name);
   spin->setToolTip(tooltip);
   spin->setAccessibleName(tooltip.trimmed());
+  spin->nameArrows(tooltip.trimmed());
   spin->setGeometry(Twips::forWidget(this).rect(x, y, kSpinnerWidth, kDisplayHeight));
   return spin;
 }

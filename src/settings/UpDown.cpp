@@ -28,6 +28,12 @@ UpDown::UpDown(int minimum, int maximum, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   connect(up_, &QToolButton::clicked, this, &UpDown::stepUp);
   connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
+  nameArrows(QString());
+}
+
+void UpDown::nameArrows(const QString& what) {
+  up_->setAccessibleName(what + QStringLiteral("を増やす"));
+  down_->setAccessibleName(what + QStringLiteral("を減らす"));
 }
 
 void UpDown::setValue(int value) {

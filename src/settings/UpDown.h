@@ -21,6 +21,8 @@ class UpDown : public QWidget {
   void setValue(int value);
   void stepUp() { setValue(value_ + 1); }
   void stepDown() { setValue(value_ - 1); }
+  // Names the two arrow buttons after what the spinner counts, for screen readers.
+  void nameArrows(const QString& what);
 
  signals:
   void valueChanged(int value);
