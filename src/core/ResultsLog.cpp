@@ -52,6 +52,7 @@ std::string withoutCommas(std::string_view field) {
 }
 
 std::string encodeRecord(const LogRow& row) {
+  if (!row.stored.empty() && !row.isFree() && decodeRecord(row.stored) == row) return row.stored;
   std::string record;
   for (const std::string& column : row.columns) {
     record += withoutCommas(column);
@@ -71,6 +72,8 @@ LogRow decodeRecord(std::string_view value) {
     const std::string_view mark = nextField(value, pos);
     row[LogKind] = mark.empty() ? std::string("＋") : std::string(mark);
   }
+  // Text beyond the fields read (extra fields, a comma inside a field) stays with the row.
+  if (pos < value.size() && !row.isFree()) row.stored = std::string(value);
   return row;
 }
 

@@ -22,19 +22,24 @@ std::string_view operationMark(DrillKind kind);
 
 struct LogRow {
   std::array<std::string, kLogColumns> columns;
+  // The stored record of a filled row that held more than its eight columns (extra fields,
+  // a comma inside a field). It is written back as it was while the columns still read the
+  // same from it, so the next save does not cut it short. Not part of the row's value.
+  std::string stored;
 
   std::string& operator[](int column) { return columns[static_cast<std::size_t>(column)]; }
   const std::string& operator[](int column) const { return columns[static_cast<std::size_t>(column)]; }
   // A row is free when its date is empty; its other columns then mean nothing.
   bool isFree() const { return columns[LogDate].empty(); }
-  bool operator==(const LogRow&) const = default;
+  bool operator==(const LogRow& other) const { return columns == other.columns; }
 };
 
 // A field as it may be stored: the separator comma is replaced by the full-width comma
 // "，", so a field can never shift the ones after it.
 std::string withoutCommas(std::string_view field);
 
-// The stored record: every column followed by one comma, the last one included.
+// The stored record: every column followed by one comma, the last one included; for a row
+// read from a record with more than its columns and not changed since, that record.
 std::string encodeRecord(const LogRow& row);
 // Reads a stored record. Eight fields when the value ends in one of the five marks and a
 // comma, seven otherwise; a field ends at the next comma or at the end of the value. A

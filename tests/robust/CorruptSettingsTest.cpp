@@ -219,8 +219,8 @@ struct SaveCase {
 
 void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
-QByteArray quietSheet(std::initializer_list<int> rows) {
-  Ini ini = Ini::withRows(rows);
+QByteArray quietSheet(std::initializer_list<int> rows, Ini ini = {}) {
+  for (const int n : rows) ini.set(zorbin::Section::Position, LogData(n), readableRow(n));
   for (const auto& [key, value] : std::vector<std::pair<std::string, QByteArray>>{
            {"OptLogo", "0"}, {"OptSeiDisp", "0"}, {"OptMsg0", "2"}, {"OptToi", "10"}})
     ini.set(zorbin::Section::Config, key, value);
@@ -235,6 +235,14 @@ std::initializer_list<int> fullLog() {
 
 const SaveCase kSaveCases[] = {
     {"Writable", [](const QString& home) { writeIni(home, quietSheet({1, 2})); }, Outcome::Saved},
+    {"WritableWithRecordsOfOtherForms",
+     [](const QString& home) {
+       Ini ini;
+       ini.set(zorbin::Section::Position, LogData(1), "2026/12/05,午前 10:10,10,2,2,4,80,＋,extra,,more,");
+       ini.set(zorbin::Section::Position, LogData(2), "2026/12/05,午前,10:10,10,2,2,4,80,＋,");
+       writeIni(home, quietSheet({3}, ini));
+     },
+     Outcome::Saved},
     {"DiskFull", [](const QString& home) { writeIni(home, quietSheet({1, 2})); }, Outcome::Refused, 0},
     {"DiskFullWithAFullLog", [](const QString& home) { writeIni(home, quietSheet(fullLog())); }, Outcome::Refused,
      0},
