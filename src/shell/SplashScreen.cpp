@@ -51,6 +51,7 @@ SplashScreen::SplashScreen(const AppState& state, QWidget* parent)
 
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setSingleShot(true);
+  timer1_->setTimerType(Qt::PreciseTimer);  // a coarse timer may end the five seconds early
   timer1_->setInterval(kShowMilliseconds);
   connect(timer1_, &QTimer::timeout, this, &SplashScreen::timer1Elapsed);
 }

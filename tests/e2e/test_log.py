@@ -7,6 +7,8 @@ import time
 from zorbin_session import wait_for
 from learner import EMPTY_ROW, LOG, LearnerTest, answer_message, find, find_all, main, quit_from_menu
 
+PRINT_DIALOG = "印刷"
+
 ROWS = {
     1: "2026/12/01,午前 09:01,10,2,2,4,90,－,",
     3: "2026/12/03,午後 01:30,20,3,1,6,75,＋,",
@@ -75,14 +77,16 @@ class ResultsLog(LearnerTest):
         pdf = os.path.join(session.tmp, "log.pdf")
         session.activate(log)
         session.key("ctrl+p")
-        dialog = session.wait_window("Print")
+        # The program loads Qt's Japanese texts, so the system print dialog is "印刷".
+        dialog = session.wait_window(PRINT_DIALOG)
         session.activate(dialog)
-        output = find(session.top("Print"), name="Output file:", role_name="text")
+        output = find(session.top(PRINT_DIALOG), role_name="text",
+                      predicate=lambda node: node.name.startswith("出力ファイル"))
         session.click_node(output, repeat=3)
         session.key("ctrl+a")
         session.type(pdf)
         session.key("Return")
-        session.wait_gone("Print")
+        session.wait_gone(PRINT_DIALOG)
         info = _wait_pdf(pdf)
         self.assertRegex(info, r"Pages:\s+1\n")
 
