@@ -375,23 +375,23 @@ void SettingsDialog::buildSaiten() {
 
 void SettingsDialog::buildButtons() {
   const Twips t = Twips::forWidget(this);
-  struct ButtonSpec {
+  struct BottomButton {
     QString caption;
     QString tooltip;
     double x;
   };
-  const ButtonSpec specs[4] = {{QStringLiteral("OK"), QStringLiteral(" OK "), 1575},
+  const BottomButton bottomButtons[4] = {{QStringLiteral("OK"), QStringLiteral(" OK "), 1575},
                                {QStringLiteral("キャンセル"), QStringLiteral(" キャンセル "), 2970},
                                {QStringLiteral("適用(&A)"), QStringLiteral(" 適用 "), 4365},
                                {QStringLiteral("ヘルプ"), QStringLiteral(" ヘルプ "), 5765}};
   QPushButton* buttons[4];
   for (int i = 0; i < 4; ++i) {
-    buttons[i] = new QPushButton(specs[i].caption, this);
+    buttons[i] = new QPushButton(bottomButtons[i].caption, this);
     buttons[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
     buttons[i]->setFont(zorbin::font(Face::UiGothic, 9));
-    buttons[i]->setToolTip(specs[i].tooltip);
+    buttons[i]->setToolTip(bottomButtons[i].tooltip);
     buttons[i]->setAutoDefault(false);
-    buttons[i]->setGeometry(t.rect(specs[i].x, 5205, 1300, 300));
+    buttons[i]->setGeometry(t.rect(bottomButtons[i].x, 5205, 1300, 300));
   }
   buttons[0]->setDefault(true);
   connect(buttons[0], &QPushButton::clicked, this, &SettingsDialog::saveAllAndClose);
