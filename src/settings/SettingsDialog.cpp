@@ -495,28 +495,40 @@ void SettingsDialog::load() {
   command3_->setEnabled(editor == 1);
 }
 
-void SettingsDialog::saveBindings(Tab tab) {
+bool SettingsDialog::saveBindings(Tab tab) {
+  bool kept = true;
   for (const Binding& binding : bindings_) {
-    if (binding.tab == tab) state_.settings.store(*state_.store, binding.key, binding.mapping.save());
+    if (binding.tab == tab) kept = state_.settings.store(*state_.store, binding.key, binding.mapping.save()) && kept;
   }
+  return kept;
 }
 
-void SettingsDialog::saveKankyo() {
-  saveBindings(Kankyo);
+bool SettingsDialog::saveKankyo() {
+  bool kept = saveBindings(Kankyo);
   if (state_.settings.isOn(keys::OptLAct)) {
-    state_.settings.store(*state_.store, keys::OptLATab, std::to_string(currentTab()));
+    kept = state_.settings.store(*state_.store, keys::OptLATab, std::to_string(currentTab())) && kept;
   }
   if (option2_->checkedId() == 1 && !otherProgramChosen(optEdit3_)) {
     option2_->button(0)->setChecked(true);
     editorOptionSelected(0);
   }
-  state_.settings.store(*state_.store, keys::OptEdit, std::to_string(option2_->checkedId()));
-  state_.settings.store(*state_.store, keys::OptEdit2, optEdit3_);
+  kept = state_.settings.store(*state_.store, keys::OptEdit, std::to_string(option2_->checkedId())) && kept;
+  return state_.settings.store(*state_.store, keys::OptEdit2, optEdit3_) && kept;
 }
 
-void SettingsDialog::saveShoki() { saveBindings(Shoki); }
+bool SettingsDialog::saveShoki() { return saveBindings(Shoki); }
 
-void SettingsDialog::saveSaiten() { saveBindings(Saiten); }
+bool SettingsDialog::saveSaiten() { return saveBindings(Saiten); }
+
+bool SettingsDialog::reportUnsaved(bool kept) {
+  if (!kept) {
+    platform_.showMessage(this,
+                          QStringLiteral("設定を保存できませんでした。\n設定の保存先に書き込めません。"
+                                         "空き容量と書き込みの権限を確かめてから、もう一度保存して下さい。"),
+                          QStringLiteral("保存確認"), MessageIcon::Stop);
+  }
+  return kept;
+}
 
 // ---------------------------------------------------------------------------------------
 // The learner's actions
@@ -538,26 +550,30 @@ int SettingsDialog::execModal() {
 }
 
 void SettingsDialog::saveAllAndClose() {
-  saveKankyo();
-  saveShoki();
-  saveSaiten();
+  bool kept = saveKankyo();
+  kept = saveShoki() && kept;
+  kept = saveSaiten() && kept;
   emit saved();
-  accept();
+  // When the store could not keep the settings the dialog stays open: they hold for this
+  // run, and the learner can try again or cancel.
+  if (reportUnsaved(kept)) accept();
 }
 
 void SettingsDialog::applyCurrentTab() {
+  bool kept = true;
   switch (currentTab()) {
     case Kankyo:
-      saveKankyo();
+      kept = saveKankyo();
       break;
     case Shoki:
-      saveShoki();
+      kept = saveShoki();
       break;
     default:
-      saveSaiten();
+      kept = saveSaiten();
       break;
   }
   emit saved();
+  reportUnsaved(kept);
 }
 
 void SettingsDialog::showHelpForCurrentTab() {

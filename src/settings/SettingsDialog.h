@@ -46,9 +46,10 @@ class SettingsDialog : public QDialog {
   void applyCurrentTab();        // 適用(&A)
   void showHelpForCurrentTab();  // ヘルプ, F1
 
-  void saveKankyo();
-  void saveShoki();
-  void saveSaiten();
+  // Each returns false when the store could not keep every value of its tab.
+  bool saveKankyo();
+  bool saveShoki();
+  bool saveSaiten();
 
   int currentTab() const;
   void setCurrentTab(int tab);
@@ -84,7 +85,9 @@ class SettingsDialog : public QDialog {
   void buildButtons();
   void bindControls();
   void load();
-  void saveBindings(Tab tab);
+  bool saveBindings(Tab tab);
+  // Tells the learner when the store could not keep what was saved; returns kept.
+  bool reportUnsaved(bool kept);
 
   void updateSoundChoosers();
   void editorOptionSelected(int index);

@@ -377,6 +377,29 @@ TEST_F(SettingsDialogTest, CancelAndTheCloseBoxSaveNothing) {
   }
 }
 
+TEST_F(SettingsDialogTest, AStoreThatCannotKeepTheSettingsIsReportedAndTheDialogStaysOpen) {
+  open();
+  dialog->show();
+  set("Label1(1)", "20");
+  store.setReadOnly(true);
+  apply();
+  ok();
+  const auto messages = platform.callsOf(FakePlatform::Kind::Message);
+  ASSERT_EQ(messages.size(), 2) << "one message for Apply, one for OK";
+  for (const auto& message : messages) {
+    EXPECT_EQ(message.title, QStringLiteral("保存確認"));
+    EXPECT_EQ(message.number, static_cast<int>(MessageIcon::Stop));
+  }
+  EXPECT_TRUE(dialog->isVisible()) << "OK did not pretend to have saved";
+  EXPECT_EQ(state.settings.value(keys::OptToi), "20") << "the value holds for this run";
+
+  store.setReadOnly(false);
+  ok();
+  EXPECT_EQ(stored(keys::OptToi), "20");
+  EXPECT_EQ(platform.callsOf(FakePlatform::Kind::Message).size(), 2) << "a kept save says nothing";
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
 TEST_F(SettingsDialogTest, LastActiveTabIsRememberedOnlyWhileItsBoxIsTicked) {
   open();
   dialog->setCurrentTab(SettingsDialog::Saiten);
