@@ -1,10 +1,13 @@
 #include "WindowPlacement.h"
 
 #include <QEvent>
+#include <QList>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "core/AppState.h"
 #include "platform/Twips.h"
@@ -85,7 +88,21 @@ void placeWindow(QWidget* window, const AppState& state, std::string_view leftKe
     window->setProperty(kCentred, !window->isVisible());
     return;
   }
-  window->move(t.point(state.settings.number(leftKey), state.settings.number(topKey)));
+  const QPoint stored = t.point(state.settings.number(leftKey), state.settings.number(topKey));
+  // A stored place off every screen (a screen that was unplugged, a value edited by hand)
+  // would leave the window where nobody can reach it: such a window opens centred. A place
+  // partly off the screen, as a narrow screen gives, is kept.
+  const QRect wanted(stored, window->frameGeometry().size());
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  const bool reachable = screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+                           return screen->geometry().intersects(wanted);
+                         });
+  if (!reachable) {
+    centre(window);
+    window->setProperty(kCentred, !window->isVisible());
+    return;
+  }
+  window->move(stored);
 }
 
 bool storeWindowPosition(const QWidget* window, AppState& state, std::string_view leftKey, std::string_view topKey) {

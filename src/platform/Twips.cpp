@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace zorbin {
@@ -16,7 +17,11 @@ Twips Twips::forWidget(const QWidget* widget) {
   return forScreen(widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen());
 }
 
-int Twips::px(double twips) const { return static_cast<int>(std::lround(twips * dpi_ / 1440.0)); }
+int Twips::px(double twips) const {
+  // Far beyond any screen, and inside int even for a stored "1e308".
+  constexpr double kFarthest = 1e7;
+  return static_cast<int>(std::lround(std::clamp(twips * dpi_ / 1440.0, -kFarthest, kFarthest)));
+}
 
 ScreenTwips screenTwips(const QScreen* screen) {
   if (!screen) screen = QGuiApplication::primaryScreen();
