@@ -435,12 +435,17 @@ void LogWindow::deleteAllChosen() {
   Ref();
 }
 
-void LogWindow::colourPrintingToggled(bool on) {
-  state_.settings.store(*state_.store, keys::OptCol, on ? "1" : "0");
-}
+void LogWindow::colourPrintingToggled(bool on) { storePrintOption(keys::OptCol, on); }
 
-void LogWindow::statusBarPrintingToggled(bool on) {
-  state_.settings.store(*state_.store, keys::OptStat, on ? "1" : "0");
+void LogWindow::statusBarPrintingToggled(bool on) { storePrintOption(keys::OptStat, on); }
+
+void LogWindow::storePrintOption(std::string_view key, bool on) {
+  if (state_.settings.store(*state_.store, key, on ? "1" : "0") || optionFailureShown_) return;
+  optionFailureShown_ = true;
+  platform_.showMessage(this,
+                        QStringLiteral("印刷の設定を保存できませんでした。\n"
+                                       "設定の保存先に書き込めません。設定はこの起動の間だけ有効です。"),
+                        QStringLiteral("保存確認"), MessageIcon::Stop, MessageButtons::Ok);
 }
 
 void LogWindow::settingsChosen() {

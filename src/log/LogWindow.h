@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "core/ResultsLog.h"
@@ -77,6 +78,8 @@ class LogWindow : public QDialog, public PrintableLog {
   void labelClicked(int column, int index);
   void doubleClicked();
   void setRowCommandsEnabled(bool enabled);
+  // Writes a print option; tells the learner once when the store cannot keep it.
+  void storePrintOption(std::string_view key, bool on);
   void paintColumns(bool forPaper, bool inColour);
 
   AppState& state_;
@@ -100,6 +103,7 @@ class LogWindow : public QDialog, public PrintableLog {
   std::array<std::array<LogCell*, kLogRows + 1>, kLogColumns> labels_{};  // Label1..Label8, index 0..25
   std::vector<bool> designated_;  // by row number 1..25
   bool writeFailureShown_ = false;
+  bool optionFailureShown_ = false;
 };
 
 }  // namespace zorbin

@@ -347,6 +347,19 @@ TEST_F(LogWindowTest, PrintOptionsAreCheckedFromTheSettingsAndWrittenAtOnce) {
   EXPECT_TRUE(status->isChecked());
 }
 
+TEST_F(LogWindowTest, APrintOptionTheStoreCannotKeepIsReportedOnce) {
+  auto window = open();
+  store.setReadOnly(true);
+  action(*window, QStringLiteral("mnuOptColorPrt"))->trigger();
+  action(*window, QStringLiteral("mnuOptPrtStatus"))->trigger();
+  EXPECT_EQ(state.settings.value(keys::OptCol), "1") << "the option holds for this run";
+  EXPECT_EQ(store.read(Section::Config, keys::OptCol), "0");
+  const auto messages = platform.callsOf(FakePlatform::Kind::Message);
+  ASSERT_EQ(messages.size(), 1) << "one message for both options";
+  EXPECT_EQ(messages[0].number, static_cast<int>(MessageIcon::Stop));
+  EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("印刷の設定を保存できませんでした。")));
+}
+
 TEST_F(LogWindowTest, PrintAndEditorEachGoToOneSignal) {
   fill({1});
   auto window = open();
