@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "common/ClockStatusBar.h"
 #include "common/Fonts.h"
@@ -41,6 +44,7 @@ class LogCell : public QLabel {
   }
   void setDesignated(bool designated) {
     designated_ = designated;
+    setAccessibleDescription(designated ? QStringLiteral("指定中") : QString());
     update();
   }
 
@@ -53,6 +57,18 @@ class LogCell : public QLabel {
     painter.setPen(colour_);
     const QRect area = textArea();
     painter.drawText(area, Qt::AlignCenter, tooWide_ ? fontMetrics().elidedText(text(), Qt::ElideRight, area.width()) : text());
+    if (hasFocus()) {
+      painter.setPen(QPen(colour_, 1, Qt::DotLine));
+      painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QLabel::focusInEvent(event);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLabel::focusOutEvent(event);
+    update();
   }
 
  private:
@@ -290,6 +306,9 @@ void LogWindow::buildGrid() {
       } else {
         cell->setGeometry(t.rect(look.left, kRowTop + (index - 1) * kRowHeight - kToolbarTwips, look.width, kRowHeight));
         cell->setFont(rowFont);
+        // The date of each row takes the keyboard: Tab reaches the first one, the arrow keys
+        // move between rows, Space designates.
+        if (column == 0) cell->setFocusPolicy(index == 1 ? Qt::StrongFocus : Qt::ClickFocus);
       }
       cell->installEventFilter(this);
       labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)] = cell;
@@ -362,7 +381,32 @@ void LogWindow::doubleClicked() {
   if (state_.settings.isOn(keys::OptDEnd(kLogSlot))) close();
 }
 
+bool LogWindow::rowKeyPressed(QObject* watched, QKeyEvent* event) {
+  for (int index = 1; index <= kLogRows; ++index) {
+    if (watched != labels_[0][static_cast<std::size_t>(index)]) continue;
+    switch (event->key()) {
+      case Qt::Key_Space:
+        labelClicked(0, index);
+        return true;
+      case Qt::Key_Up:
+      case Qt::Key_Down: {
+        const int next = std::clamp(index + (event->key() == Qt::Key_Up ? -1 : 1), 1, kLogRows);
+        LogCell* target = labels_[0][static_cast<std::size_t>(next)];
+        // Only the row last visited stays in the Tab chain.
+        labels_[0][static_cast<std::size_t>(index)]->setFocusPolicy(Qt::ClickFocus);
+        target->setFocusPolicy(Qt::StrongFocus);
+        target->setFocus(Qt::OtherFocusReason);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+  return false;
+}
+
 bool LogWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && rowKeyPressed(watched, static_cast<QKeyEvent*>(event))) return true;
   const bool press = event->type() == QEvent::MouseButtonPress;
   const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
   if (!press && !doubleClick) return QDialog::eventFilter(watched, event);

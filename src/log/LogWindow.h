@@ -9,6 +9,7 @@
 #include "log/PrintableLog.h"
 
 class QAction;
+class QKeyEvent;
 class QMenuBar;
 class QTimer;
 class QToolBar;
@@ -76,6 +77,8 @@ class LogWindow : public QDialog, public PrintableLog {
   void buildGrid();
   QAction* addButton(int number, const QString& picture, const QString& tooltip);
   void labelClicked(int column, int index);
+  // Space and the arrow keys on a row's date cell; true when the key was used.
+  bool rowKeyPressed(QObject* watched, QKeyEvent* event);
   void doubleClicked();
   void setRowCommandsEnabled(bool enabled);
   // Writes a print option; tells the learner once when the store cannot keep it.

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QApplication>
 #include <QTest>
 #include <QToolBar>
 
@@ -242,6 +243,36 @@ TEST_F(LogWindowTest, ClickingARowTogglesItsDesignation) {
   for (int n = 1; n <= kLogRows; ++n) EXPECT_FALSE(window->isDesignated(n)) << n;
   window->B_Style(1, 7);  // a free row is never designated
   EXPECT_FALSE(window->isDesignated(7));
+}
+
+TEST_F(LogWindowTest, RowsAreDesignatedByKeysToo) {
+  fill({1, 2, 3});
+  auto window = open();
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QLabel* first = label(*window, 1, 1);
+  EXPECT_EQ(first->focusPolicy(), Qt::StrongFocus) << "Tab reaches the first row";
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_Space);
+  EXPECT_TRUE(window->isDesignated(1));
+  EXPECT_EQ(first->accessibleDescription(), QStringLiteral("指定中"));
+  QTest::keyClick(first, Qt::Key_Down);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QLabel* third = label(*window, 1, 3);
+  EXPECT_TRUE(third->hasFocus());
+  EXPECT_EQ(third->focusPolicy(), Qt::StrongFocus) << "the row last visited stays in the Tab chain";
+  EXPECT_EQ(first->focusPolicy(), Qt::ClickFocus);
+  QTest::keyClick(third, Qt::Key_Space);
+  EXPECT_TRUE(window->isDesignated(3));
+  QTest::keyClick(third, Qt::Key_Space);
+  EXPECT_FALSE(window->isDesignated(3));
+  for (int i = 0; i < 30; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_TRUE(label(*window, 1, kLogRows)->hasFocus()) << "the last row stops the walk";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(window->isDesignated(kLogRows)) << "a free row is never designated";
+  EXPECT_TRUE(window->isDesignated(1));
 }
 
 TEST_F(LogWindowTest, DesignatedRowsAreShownRed) {
