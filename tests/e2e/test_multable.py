@@ -38,9 +38,13 @@ class MultiplicationTable(LearnerTest):
         session.type(text)
         wait_for("the typed answer", lambda: text_of(box) == text)
         session.key("Return")
-        wait_for("the next question",
-                 lambda: text_of(box) == str(row * column) and focused_box(table) is not None
-                 and text_of(focused_box(table)) == "")
+        def next_question_asked():
+            # At random the same line may be asked again at once: its box is then emptied
+            # for the new question instead of showing the product.
+            focused = focused_box(table)
+            return (focused is not None and text_of(focused) == ""
+                    and (text_of(box) == str(row * column) or focused.name == box.name))
+        wait_for("the next question", next_question_asked)
         return row, column, text
 
     def rate(self, table):
