@@ -306,9 +306,6 @@ void LogWindow::buildGrid() {
       } else {
         cell->setGeometry(t.rect(look.left, kRowTop + (index - 1) * kRowHeight - kToolbarTwips, look.width, kRowHeight));
         cell->setFont(rowFont);
-        // The date of each row takes the keyboard: Tab reaches the first one, the arrow keys
-        // move between rows, Space designates.
-        if (column == 0) cell->setFocusPolicy(index == 1 ? Qt::StrongFocus : Qt::ClickFocus);
       }
       cell->installEventFilter(this);
       labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)] = cell;
@@ -358,6 +355,19 @@ void LogWindow::Ref() {
                           QStringLiteral("保存確認"), MessageIcon::Stop, MessageButtons::Ok);
   }
   if (state_.resultsLog.row(1).isFree()) setRowCommandsEnabled(false);
+  updateRowFocus();
+}
+
+// The date of each filled row takes the keyboard: Tab reaches the row last visited (the
+// first at the start), the arrow keys move between rows, Space designates. Free rows take
+// no focus.
+void LogWindow::updateRowFocus() {
+  if (keyboardRow_ > state_.resultsLog.filledCount()) keyboardRow_ = 1;
+  for (int index = 1; index <= kLogRows; ++index) {
+    const bool filled = !state_.resultsLog.row(index).isFree();
+    const Qt::FocusPolicy policy = !filled ? Qt::NoFocus : index == keyboardRow_ ? Qt::StrongFocus : Qt::ClickFocus;
+    labels_[0][static_cast<std::size_t>(index)]->setFocusPolicy(policy);
+  }
 }
 
 bool LogWindow::isDesignated(int row) const {
@@ -390,12 +400,10 @@ bool LogWindow::rowKeyPressed(QObject* watched, QKeyEvent* event) {
         return true;
       case Qt::Key_Up:
       case Qt::Key_Down: {
-        const int next = std::clamp(index + (event->key() == Qt::Key_Up ? -1 : 1), 1, kLogRows);
-        LogCell* target = labels_[0][static_cast<std::size_t>(next)];
-        // Only the row last visited stays in the Tab chain.
-        labels_[0][static_cast<std::size_t>(index)]->setFocusPolicy(Qt::ClickFocus);
-        target->setFocusPolicy(Qt::StrongFocus);
-        target->setFocus(Qt::OtherFocusReason);
+        const int filled = std::max(state_.resultsLog.filledCount(), 1);
+        keyboardRow_ = std::clamp(index + (event->key() == Qt::Key_Up ? -1 : 1), 1, filled);
+        updateRowFocus();
+        labels_[0][static_cast<std::size_t>(keyboardRow_)]->setFocus(Qt::OtherFocusReason);
         return true;
       }
       default:

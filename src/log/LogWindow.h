@@ -79,6 +79,7 @@ class LogWindow : public QDialog, public PrintableLog {
   void labelClicked(int column, int index);
   // Space and the arrow keys on a row's date cell; true when the key was used.
   bool rowKeyPressed(QObject* watched, QKeyEvent* event);
+  void updateRowFocus();
   void doubleClicked();
   void setRowCommandsEnabled(bool enabled);
   // Writes a print option; tells the learner once when the store cannot keep it.
@@ -107,6 +108,7 @@ class LogWindow : public QDialog, public PrintableLog {
   std::vector<bool> designated_;  // by row number 1..25
   bool writeFailureShown_ = false;
   bool optionFailureShown_ = false;
+  int keyboardRow_ = 1;  // the row whose date the Tab key reaches
 };
 
 }  // namespace zorbin

@@ -269,9 +269,8 @@ TEST_F(LogWindowTest, RowsAreDesignatedByKeysToo) {
   QTest::keyClick(third, Qt::Key_Space);
   EXPECT_FALSE(window->isDesignated(3));
   for (int i = 0; i < 30; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-  EXPECT_TRUE(label(*window, 1, kLogRows)->hasFocus()) << "the last row stops the walk";
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  EXPECT_FALSE(window->isDesignated(kLogRows)) << "a free row is never designated";
+  EXPECT_TRUE(third->hasFocus()) << "the last filled row stops the walk";
+  EXPECT_EQ(label(*window, 1, 4)->focusPolicy(), Qt::NoFocus) << "free rows take no focus";
   EXPECT_TRUE(window->isDesignated(1));
 }
 
