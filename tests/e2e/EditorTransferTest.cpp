@@ -14,6 +14,7 @@
 #include "core/AppState.h"
 #include "log/EditorTransfer.h"
 #include "platform/QtPlatform.h"
+#include "support/XSession.h"
 
 using namespace zorbin;
 
@@ -30,55 +31,20 @@ class RealSystem : public QtPlatform {
   QStringList messages;
 };
 
-// Xvfb and openbox on a display of their own, for the whole suite.
-class XSession : public testing::Environment {
+// Xvfb and openbox on a display of their own, for the whole suite; the editors run on it
+// without a session bus or an input method.
+class XServer : public testing::Environment {
  public:
   void SetUp() override {
-    xvfb_.setProgram(QStringLiteral("Xvfb"));
-    xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
-    xvfb_.start();
-    ASSERT_TRUE(xvfb_.waitForStarted(5000));
-    QByteArray number;
-    while (!number.contains('\n') && xvfb_.waitForReadyRead(10000)) number += xvfb_.readAllStandardOutput();
-    ASSERT_TRUE(number.contains('\n')) << "Xvfb did not report its display";
-    qputenv("DISPLAY", ":" + number.trimmed());
-    // The editors run on that display, without a session bus or an input method.
+    ASSERT_TRUE(session_.start()) << session_.error().toStdString();
     qputenv("QT_QPA_PLATFORM", "xcb");
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    qunsetenv("QT_IM_MODULE");
-    qunsetenv("XMODIFIERS");
-    qunsetenv("WAYLAND_DISPLAY");
-
-    openbox_.setProgram(QStringLiteral("openbox"));
-    openbox_.setArguments({QStringLiteral("--sm-disable")});
-    openbox_.start();
-    ASSERT_TRUE(openbox_.waitForStarted(5000));
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-      QProcess xprop;
-      xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-      xprop.waitForFinished();
-      if (xprop.readAllStandardOutput().contains("window id")) return;
-      QThread::msleep(50);
-    }
-    FAIL() << "openbox did not start";
-  }
-  void TearDown() override {
-    openbox_.kill();
-    openbox_.waitForFinished();
-    xvfb_.terminate();
-    xvfb_.waitForFinished();
   }
 
  private:
-  QProcess xvfb_;
-  QProcess openbox_;
+  x11test::XSession session_;
 };
 
-const testing::Environment* const session = testing::AddGlobalTestEnvironment(new XSession);
+const testing::Environment* const session = testing::AddGlobalTestEnvironment(new XServer);
 
 DisplayRow row(std::initializer_list<std::string> captions, bool designated = false) {
   DisplayRow r;

@@ -3,68 +3,29 @@
 // restored one when it is minimised.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
+
+#include "support/XSession.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
-class XSession : public testing::Environment {
+// Xvfb and openbox on a display of their own, for the whole suite.
+class XServer : public testing::Environment {
  public:
-  void SetUp() override {
-    xvfb_.setProgram(QStringLiteral("Xvfb"));
-    xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
-    xvfb_.start();
-    ASSERT_TRUE(xvfb_.waitForStarted(5000));
-    QByteArray number;
-    while (!number.contains('\n') && xvfb_.waitForReadyRead(10000)) number += xvfb_.readAllStandardOutput();
-    ASSERT_TRUE(number.contains('\n')) << "Xvfb did not report its display";
-    display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    openbox_.setProcessEnvironment(env);
-    openbox_.setProgram(QStringLiteral("openbox"));
-    openbox_.setArguments({QStringLiteral("--sm-disable")});
-    openbox_.start();
-    ASSERT_TRUE(openbox_.waitForStarted(5000));
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-      QProcess xprop;
-      xprop.setProcessEnvironment(env);
-      xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-      xprop.waitForFinished();
-      if (xprop.readAllStandardOutput().contains("window id")) return;
-      QThread::msleep(50);
-    }
-    FAIL() << "openbox did not start";
-  }
-  void TearDown() override {
-    openbox_.kill();
-    openbox_.waitForFinished();
-    xvfb_.terminate();
-    xvfb_.waitForFinished();
-  }
-
-  static inline QString display;
+  void SetUp() override { ASSERT_TRUE(session_.start()) << session_.error().toStdString(); }
 
  private:
-  QProcess xvfb_;
-  QProcess openbox_;
+  x11test::XSession session_;
 };
 
-const testing::Environment* const session = testing::AddGlobalTestEnvironment(new XSession);
+const testing::Environment* const session = testing::AddGlobalTestEnvironment(new XServer);
 
 // The helper's two report lines: "frame L T W H" and "stored L T".
 QStringList runHelper(const QStringList& arguments) {
   QProcess helper;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("DISPLAY"), XSession::display);
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   env.remove(QStringLiteral("QT_IM_MODULE"));
   env.remove(QStringLiteral("XMODIFIERS"));

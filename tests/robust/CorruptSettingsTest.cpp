@@ -17,7 +17,7 @@
 
 #include "ConfigFolder.h"
 #include "ProgramRun.h"
-#include "XSession.h"
+#include "support/XSession.h"
 #include "core/Settings.h"
 
 using namespace robust;
@@ -282,19 +282,19 @@ TEST_P(SaveResult, AWriteThatFailsIsReportedAndLosesNothing) {
   ASSERT_TRUE(run.start());
   const QString main = run.mainWindow();
   ASSERT_FALSE(main.isEmpty()) << run.output().toStdString();
-  ASSERT_TRUE(x11::pressKeys(main, {QStringLiteral("ctrl+s")}));
+  ASSERT_TRUE(x11test::x11::pressKeys(main, {QStringLiteral("ctrl+s")}));
   const QString drill = run.waitForWindow(QStringLiteral("引き算"));
   ASSERT_FALSE(drill.isEmpty());
   for (int problem = 0; problem < 10; ++problem)
-    ASSERT_TRUE(x11::typeText(drill, QStringLiteral("1")) && x11::pressKeys(drill, {QStringLiteral("Return")}));
-  ASSERT_TRUE(x11::pressKeys(drill, {QStringLiteral("ctrl+s")}));
+    ASSERT_TRUE(x11test::x11::typeText(drill, QStringLiteral("1")) && x11test::x11::pressKeys(drill, {QStringLiteral("Return")}));
+  ASSERT_TRUE(x11test::x11::pressKeys(drill, {QStringLiteral("ctrl+s")}));
   // Both outcomes answer in a box titled 保存確認; a refused save leaves the sheet open.
   EXPECT_TRUE(run.closeMessage(QStringLiteral("保存確認"))) << "no message after the save command";
   if (saved) {
     EXPECT_TRUE(run.waitUntilGone(QStringLiteral("引き算"))) << "the drill stayed open after its save";
   } else {
     EXPECT_FALSE(run.windows(QStringLiteral("引き算")).isEmpty()) << "the unsaved sheet was closed";
-    x11::pressKeys(drill, {QStringLiteral("alt+f"), QStringLiteral("x")});
+    x11test::x11::pressKeys(drill, {QStringLiteral("alt+f"), QStringLiteral("x")});
     EXPECT_TRUE(run.waitUntilGone(QStringLiteral("引き算")));
   }
   EXPECT_TRUE(run.endFromMenu()) << run.output().toStdString();

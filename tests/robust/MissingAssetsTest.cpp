@@ -14,7 +14,7 @@
 
 #include "ConfigFolder.h"
 #include "ProgramRun.h"
-#include "XSession.h"
+#include "support/XSession.h"
 
 using namespace robust;
 
@@ -124,15 +124,15 @@ TEST_P(DamagedAsset, TheProgramStartsWorksAndEnds) {
   ASSERT_FALSE(main.isEmpty()) << run.output().toStdString();
   if (file.startsWith("help")) {
     // The drill's own topic, then the help from the main window.
-    ASSERT_TRUE(x11::pressKeys(main, {QStringLiteral("ctrl+s")}));
+    ASSERT_TRUE(x11test::x11::pressKeys(main, {QStringLiteral("ctrl+s")}));
     const QString drill = run.waitForWindow(QStringLiteral("引き算"));
     ASSERT_FALSE(drill.isEmpty());
-    ASSERT_TRUE(x11::pressKeys(drill, {QStringLiteral("alt+h"), QStringLiteral("c")}));
+    ASSERT_TRUE(x11test::x11::pressKeys(drill, {QStringLiteral("alt+h"), QStringLiteral("c")}));
     const QString help = run.waitForWindow(QStringLiteral("ぞるびん ヘルプ"));
     EXPECT_FALSE(help.isEmpty()) << "the help viewer did not open for the drill's topic";
-    if (!help.isEmpty()) x11::pressKeys(help, {QStringLiteral("alt+F4")});
+    if (!help.isEmpty()) x11test::x11::pressKeys(help, {QStringLiteral("alt+F4")});
     EXPECT_TRUE(run.waitUntilGone(QStringLiteral("ぞるびん ヘルプ")));
-    x11::pressKeys(drill, {QStringLiteral("alt+f"), QStringLiteral("x")});
+    x11test::x11::pressKeys(drill, {QStringLiteral("alt+f"), QStringLiteral("x")});
     EXPECT_TRUE(run.waitUntilGone(QStringLiteral("引き算")));
     EXPECT_EQ(run.openAndClose(everyCommand()[7]).toStdString(), "");
   } else if (file == "BYEBYE.WAV") {

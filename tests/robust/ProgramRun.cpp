@@ -6,7 +6,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "XSession.h"
+#include "support/XSession.h"
 
 namespace robust {
 namespace {
@@ -70,17 +70,17 @@ QString ProgramRun::output() {
   return output_;
 }
 
-QStringList ProgramRun::windows(const QString& title) const { return x11::windows(pid(), title); }
+QStringList ProgramRun::windows(const QString& title) const { return x11test::x11::windows(pid(), title); }
 
 QString ProgramRun::waitForWindow(const QString& title, int timeoutMs) const {
-  const QString window = x11::waitForWindow(pid(), title, timeoutMs);
+  const QString window = x11test::x11::waitForWindow(pid(), title, timeoutMs);
   // A window just mapped may not have taken the focus into its first control yet.
   if (!window.isEmpty()) QThread::msleep(700);
   return window;
 }
 
 bool ProgramRun::waitUntilGone(const QString& title, int timeoutMs) const {
-  return x11::waitUntilGone(pid(), title, timeoutMs);
+  return x11test::x11::waitUntilGone(pid(), title, timeoutMs);
 }
 
 QString ProgramRun::mainWindow() {
@@ -92,18 +92,18 @@ QString ProgramRun::mainWindow() {
 QString ProgramRun::openAndClose(const Command& command) {
   const QString title = QString::fromUtf8(command.title);
   if (mainWindow().isEmpty()) return QStringLiteral("no main window");
-  if (!x11::pressKeys(main_, {QString::fromUtf8(command.keys)})) return QStringLiteral("could not press ") + command.keys;
+  if (!x11test::x11::pressKeys(main_, {QString::fromUtf8(command.keys)})) return QStringLiteral("could not press ") + command.keys;
   const QString window = waitForWindow(title);
   if (window.isEmpty()) return title + QStringLiteral(" did not open");
   if (command.answers) {
-    if (!x11::typeText(window, QStringLiteral("1")) || !x11::pressKeys(window, {QStringLiteral("Return")}))
+    if (!x11test::x11::typeText(window, QStringLiteral("1")) || !x11test::x11::pressKeys(window, {QStringLiteral("Return")}))
       return QStringLiteral("could not answer in ") + title;
   }
   if (!running()) return QStringLiteral("the program ended in ") + title;
   // A window that is still building itself may miss the first keys: try again once.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (attempt > 0) x11::pressKeys(window, {QStringLiteral("Escape")});
-    x11::pressKeys(window, command.closeKeys);
+    if (attempt > 0) x11test::x11::pressKeys(window, {QStringLiteral("Escape")});
+    x11test::x11::pressKeys(window, command.closeKeys);
     if (waitUntilGone(title, 5000)) return running() ? QString() : QStringLiteral("the program ended closing ") + title;
   }
   return title + QStringLiteral(" did not close");
@@ -112,13 +112,13 @@ QString ProgramRun::openAndClose(const Command& command) {
 bool ProgramRun::closeMessage(const QString& title) {
   const QString box = waitForWindow(title);
   if (box.isEmpty()) return false;
-  x11::pressKeys(box, {QStringLiteral("Return")});
+  x11test::x11::pressKeys(box, {QStringLiteral("Return")});
   return waitUntilGone(title, 5000);
 }
 
 bool ProgramRun::endFromMenu() {
   if (mainWindow().isEmpty() || !running()) return false;
-  x11::pressKeys(main_, menuEnd());
+  x11test::x11::pressKeys(main_, menuEnd());
   // The farewell sound plays before the program ends.
   if (!process_.waitForFinished(20000)) return false;
   output();

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "XSession.h"
+#include "support/XSession.h"
 
 // The suites start the real program under an X server of their own.
 int main(int argc, char* argv[]) {
   testing::InitGoogleTest(&argc, argv);
-  robust::XSession session;
+  x11test::XSession session;
   if (!session.start()) {
     std::fprintf(stderr, "%s\n", qPrintable(session.error()));
     return 1;

@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace robust {
+namespace x11test {
 namespace {
 
 void stopChild(pid_t& pid) {
@@ -142,4 +142,4 @@ bool typeText(const QString& window, const QString& text) {
 }
 
 }  // namespace x11
-}  // namespace robust
+}  // namespace x11test

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <sys/types.h>
 
-namespace robust {
+namespace x11test {
 
 // Xvfb and openbox on a free display of their own, for the whole test program.
 class XSession {
@@ -39,4 +39,4 @@ bool pressKeys(const QString& window, const QStringList& keys);
 bool typeText(const QString& window, const QString& text);
 
 }  // namespace x11
-}  // namespace robust
+}  // namespace x11test
