@@ -55,8 +55,8 @@ AboutBox::AboutBox(AppState& state, Platform& platform, QWidget* parent)
   LogoCanvas canvas(this);
   const QString name = QStringLiteral("ぞるびん");
   const QFont logoFont = zorbin::font(Face::MinchoP, 42, true);
-  canvas.label(1, name, logoFont, logo::Yellow, 1830, 300, 3285, 855);
-  canvas.label(0, name, logoFont, logo::Dark, 1950, 420, 3285, 855);
+  canvas.label(1, name, logoFont, logo::Yellow, 1830, 300, 3285, 855, logo::MinchoAscent);
+  canvas.label(0, name, logoFont, logo::Dark, 1950, 420, 3285, 855, logo::MinchoAscent);
   const QString version = QStringLiteral("Ver.4.4.2");
   const QFont latinFont = zorbin::font(Face::TimesNewRoman, 14.25);
   canvas.label(5, version, latinFont, logo::LightYellow, 510, 900, 1095, 315);

@@ -1,8 +1,10 @@
 #include "LogoDrawing.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
 #include <algorithm>
+#include <cmath>
 
 #include "common/Pictures.h"
 
@@ -15,8 +17,20 @@ LogoCanvas::LogoCanvas(QWidget* client) : client_(client), twips_(Twips::forWidg
   client->setAutoFillBackground(true);
 }
 
+void placeLogoText(QLabel* label, QRect place, double drawnAscent) {
+  QFont f = label->font();
+  const double advance = QFontMetricsF(f).horizontalAdvance(label->text());
+  if (advance > place.width()) {
+    f.setPointSizeF(std::floor(f.pointSizeF() * place.width() / advance * 4.0) / 4.0);
+    label->setFont(f);
+  }
+  const double shift = QFontMetricsF(label->font()).ascent() - drawnAscent * label->fontInfo().pixelSize();
+  place.translate(0, -static_cast<int>(std::lround(shift)));
+  label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(label->sizeHint())));
+}
+
 QLabel* LogoCanvas::label(int index, const QString& text, const QFont& font, const QColor& colour, double x,
-                          double y, double width, double height) {
+                          double y, double width, double height, double drawnAscent) {
   auto* label = new QLabel(text, client_);
   label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
   label->setFont(font);
@@ -24,8 +38,12 @@ QLabel* LogoCanvas::label(int index, const QString& text, const QFont& font, con
   label->setAutoFillBackground(false);
   setTextColour(label, colour);
   QRect place = twips_.rect(x, y, width, height);
-  place.setSize(place.size().expandedTo(label->sizeHint()));
-  label->setGeometry(place);
+  if (drawnAscent > 0) {
+    placeLogoText(label, place, drawnAscent);
+  } else {
+    place.setSize(place.size().expandedTo(label->sizeHint()));
+    label->setGeometry(place);
+  }
   label->setAccessibleName(text);
   label->raise();
   return label;

@@ -2,12 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
-#include <cmath>
 
 #include "common/ClockStatusBar.h"
 #include "common/Fonts.h"
@@ -18,6 +16,7 @@
 #include "core/ExitSound.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
+#include "shell/LogoDrawing.h"
 
 namespace zorbin {
 namespace {
@@ -31,9 +30,6 @@ const QColor kYellow(0xFF, 0xFF, 0x00);
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-// Ascents of "ＭＳ Ｐ明朝" (220 of 256 units) and Times New Roman (1825 of 2048).
-constexpr double kMinchoAscent = 220.0 / 256.0;
-constexpr double kTimesAscent = 1825.0 / 2048.0;
 
 struct LogoLabel {
   int index;
@@ -46,10 +42,10 @@ struct LogoLabel {
 
 // The yellow copy lies 150 twips up and to the left of the dark one, which is drawn over it.
 constexpr LogoLabel kLogo[] = {
-    {1, "ぞるびん", true, true, 2903, 2828, 5415, 1365, kMinchoAscent},
-    {0, "ぞるびん", false, true, 3053, 2978, 5415, 1365, kMinchoAscent},
-    {6, "for Windows 98/Me/NT/2000/XP", true, false, 3083, 4388, 5595, 405, kTimesAscent},
-    {4, "for Windows 98/Me/NT/2000/XP", false, false, 3233, 4538, 5595, 405, kTimesAscent},
+    {1, "ぞるびん", true, true, 2903, 2828, 5415, 1365, logo::MinchoAscent},
+    {0, "ぞるびん", false, true, 3053, 2978, 5415, 1365, logo::MinchoAscent},
+    {6, "for Windows 98/Me/NT/2000/XP", true, false, 3083, 4388, 5595, 405, logo::TimesAscent},
+    {4, "for Windows 98/Me/NT/2000/XP", false, false, 3233, 4538, 5595, 405, logo::TimesAscent},
 };
 
 struct ToolbarButton {
@@ -71,16 +67,6 @@ constexpr ToolbarButton kButtons[] = {
     {14, " ﾊﾞｰｼﾞｮﾝ情報 ", "tb_about", "mnuHelpAbout"},
     {15, " ﾍﾙﾌﾟ ", "tb_help", "mnuHelpContext_KeyWord(1)"},
 };
-
-// A stand-in face with full-width kana runs wider than the proportional face the logo was
-// drawn in: it is made just small enough to keep the logo's width.
-void fitToWidth(QLabel* label, int width) {
-  QFont f = label->font();
-  const double advance = QFontMetricsF(f).horizontalAdvance(label->text());
-  if (advance <= width) return;
-  f.setPointSizeF(std::floor(f.pointSizeF() * width / advance * 4.0) / 4.0);
-  label->setFont(f);
-}
 
 }  // namespace
 
@@ -128,20 +114,12 @@ void MainWindow::buildLogo(QWidget* area) {
     auto* label = new QLabel(QString::fromUtf8(logo.text), area);
     label->setObjectName(QStringLiteral("Label1(%1)").arg(logo.index));
     label->setFont(logo.japanese ? zorbin::font(Face::MinchoP, 72, true) : zorbin::font(Face::TimesNewRoman, 20.25));
-    fitToWidth(label, t.px(logo.width));
     if (logo.yellow) {
       QPalette palette = label->palette();
       palette.setColor(QPalette::WindowText, kYellow);
       label->setPalette(palette);
     }
-    // The places were drawn for faces whose baseline lies a fixed part of the em below the
-    // label's top. A stand-in face keeps that baseline, and the label grows to its text, so
-    // the logo sits where it belongs and nothing is cut off.
-    const QFontMetricsF metrics(label->font());
-    const double shift = metrics.ascent() - logo.ascent * label->fontInfo().pixelSize();
-    QRect place = t.rect(logo.x, logo.y - kToolbarHeightTwips, logo.width, logo.height);
-    place.translate(0, -static_cast<int>(std::lround(shift)));
-    label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(label->sizeHint())));
+    placeLogoText(label, t.rect(logo.x, logo.y - kToolbarHeightTwips, logo.width, logo.height), logo.ascent);
     label->installEventFilter(this);
   }
 }

@@ -32,8 +32,8 @@ SplashScreen::SplashScreen(const AppState& state, QWidget* parent)
   LogoCanvas canvas(client);
   const QString name = QStringLiteral("ぞるびん");
   const QFont logoFont = zorbin::font(Face::MinchoP, 68.25, true);
-  canvas.label(1, name, logoFont, logo::Yellow, 2310, 300, 5265, 1425);
-  canvas.label(0, name, logoFont, logo::Dark, 2460, 450, 5265, 1425);
+  canvas.label(1, name, logoFont, logo::Yellow, 2310, 300, 5265, 1425, logo::MinchoAscent);
+  canvas.label(0, name, logoFont, logo::Dark, 2460, 450, 5265, 1425, logo::MinchoAscent);
   const QString version = QStringLiteral("Ver.4.4.2");
   const QFont versionFont = zorbin::font(Face::TimesNewRoman, 18);
   canvas.label(6, version, versionFont, logo::LightYellow, 660, 1320, 1365, 405);
