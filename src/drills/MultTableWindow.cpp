@@ -24,9 +24,6 @@
 namespace zorbin {
 namespace {
 
-// The window's entry in the OptDEnd/OptCenter map (Qt's "slots" keyword hides that
-// namespace in this file).
-constexpr int kSlot = 4;
 constexpr int kHelpTopic = 97;
 constexpr int kClockMs = 33000;
 const QColor kGrey(0x80, 0x80, 0x80);
@@ -133,7 +130,7 @@ MultTableWindow::MultTableWindow(AppState& state, Platform& platform, WindowOpen
   clock_->start();
 
   setFixedOuterSize(this, 12000, state.windowHeightTwips());
-  placeWindow(this, state, kSlot);
+  placeWindow(this, state, windowIndex::MultTable);
 }
 
 void MultTableWindow::buildMenu() {
@@ -329,7 +326,7 @@ void MultTableWindow::done(int result) {
 }
 
 bool MultTableWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick && state_.settings.isOn(keys::OptDEnd(kSlot))) {
+  if (event->type() == QEvent::MouseButtonDblClick && state_.settings.isOn(keys::OptDEnd(windowIndex::MultTable))) {
     close();
     return true;
   }

@@ -81,9 +81,6 @@ class LogCell : public QLabel {
 
 namespace {
 
-// The window's entry in the OptDEnd/OptCenter map (Qt's "slots" keyword hides the
-// namespace of that name).
-constexpr int kLogSlot = 7;
 constexpr int kToolbarTwips = 360;
 constexpr int kHeaderTop = 450, kHeaderHeight = 315, kRowTop = 840, kRowHeight = 285;
 
@@ -164,7 +161,7 @@ LogWindow::LogWindow(AppState& state, Platform& platform, WindowOpener& opener, 
   if (!state_.resultsLog.row(1).isFree()) setRowCommandsEnabled(true);
   optColorPrt_->setChecked(state_.settings.isOn(keys::OptCol));
   optPrtStatus_->setChecked(state_.settings.isOn(keys::OptStat));
-  placeWindow(this, state_, kLogSlot);
+  placeWindow(this, state_, windowIndex::Log);
   status_->setLearner(text(state_.settings.value(keys::OptSol)));
   status_->showClock(text(state_.dateText), text(state_.timeText));
 
@@ -388,7 +385,7 @@ void LogWindow::labelClicked(int column, int index) {
 }
 
 void LogWindow::doubleClicked() {
-  if (state_.settings.isOn(keys::OptDEnd(kLogSlot))) close();
+  if (state_.settings.isOn(keys::OptDEnd(windowIndex::Log))) close();
 }
 
 bool LogWindow::rowKeyPressed(QObject* watched, QKeyEvent* event) {
@@ -441,7 +438,7 @@ void LogWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void LogWindow::done(int result) {
-  const WindowSlot& slot = windowSlot(kLogSlot);
+  const WindowSlot& slot = windowSlot(windowIndex::Log);
   storeWindowPosition(this, state_, slot.leftKey, slot.topKey);
   clock_->stop();
   QDialog::done(result);

@@ -21,9 +21,6 @@
 namespace zorbin {
 namespace {
 
-// The window's entry in the OptDEnd/OptCenter map (windowIndex::Main; Qt's "slots" keyword hides
-// that namespace in this file).
-constexpr int kMainSlot = 0;
 constexpr int kToolbarHeightTwips = 360;
 const QColor kGrey(0x80, 0x80, 0x80);
 const QColor kYellow(0xFF, 0xFF, 0x00);
@@ -105,7 +102,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, WindowOpener& opener
   clock_->start();
 
   setFixedOuterSize(this, 12000, state.windowHeightTwips());
-  placeWindow(this, state, kMainSlot);
+  placeWindow(this, state, windowIndex::Main);
 }
 
 void MainWindow::buildLogo(QWidget* area) {
@@ -212,7 +209,7 @@ void MainWindow::endZorbin() {
   ending_ = true;
   for (QAction* action : findChildren<QAction*>()) action->setEnabled(false);
 
-  const WindowSlot& slot = windowSlot(kMainSlot);
+  const WindowSlot& slot = windowSlot(windowIndex::Main);
   storeWindowPosition(this, state_, slot.leftKey, slot.topKey);
   if (const auto sound = exitSoundSetting(state_.settings, state_.drillLeftResult, state_.lastRate)) {
     const WaveBuffer wave = loadWave(state_.wavePath(*sound));
@@ -234,7 +231,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick && state_.settings.isOn(keys::OptDEnd(kMainSlot))) {
+  if (event->type() == QEvent::MouseButtonDblClick && state_.settings.isOn(keys::OptDEnd(windowIndex::Main))) {
     endZorbin();
     return true;
   }
