@@ -19,21 +19,12 @@ namespace {
 // The machine the benchmarks run on is shared; the fastest repetition shows our own work.
 double fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
-class NoOpener : public WindowOpener {
- public:
-  void openDrill(DrillKind) override {}
-  void openMultTable(QWidget*) override {}
-  void openLog(QWidget*) override {}
-  void openSettings(QWidget*, bool) override {}
-  void openAbout(QWidget*) override {}
-};
-
 // The program-wide state of a run with 100 problems, no feedback and timing on.
 struct Run {
   MemoryBackend store;
   AppState app;
   FakePlatform platform;
-  NoOpener opener;
+  NoWindowOpener opener;
   SeededRandom random{99};
 
   Run() {

@@ -14,15 +14,6 @@ using namespace zorbin;
 
 namespace {
 
-class NoOpener : public WindowOpener {
- public:
-  void openDrill(DrillKind) override {}
-  void openMultTable(QWidget*) override {}
-  void openLog(QWidget*) override {}
-  void openSettings(QWidget*, bool) override {}
-  void openAbout(QWidget*) override {}
-};
-
 ResultsLog fullLog() {
   ResultsLog log;
   for (int n = 1; n <= kLogRows; ++n) log.row(n) = decodeRecord("2026/12/20,午後 01:05,10,2,2,4,80,－,");
@@ -72,7 +63,7 @@ void OpenTheLogWindow(benchmark::State& state) {
   app.store = store.get();
   app.resultsLog = fullLog();
   FakePlatform platform;
-  NoOpener opener;
+  NoWindowOpener opener;
   for (auto _ : state) {
     LogWindow window(app, platform, opener);
     window.show();

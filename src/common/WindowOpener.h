@@ -24,4 +24,14 @@ class WindowOpener {
   virtual void openAbout(QWidget* parent) = 0;
 };
 
+// Opens nothing: for tools, benchmarks and tests that show one window on its own.
+class NoWindowOpener : public WindowOpener {
+ public:
+  void openDrill(DrillKind) override {}
+  void openMultTable(QWidget*) override {}
+  void openLog(QWidget*) override {}
+  void openSettings(QWidget*, bool) override {}
+  void openAbout(QWidget*) override {}
+};
+
 }  // namespace zorbin

@@ -14,19 +14,6 @@
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
 
-namespace {
-
-class NoWindows : public zorbin::WindowOpener {
- public:
-  void openDrill(zorbin::DrillKind) override {}
-  void openMultTable(QWidget*) override {}
-  void openLog(QWidget*) override {}
-  void openSettings(QWidget*, bool) override {}
-  void openAbout(QWidget*) override {}
-};
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 3) return 2;
@@ -41,7 +28,7 @@ int main(int argc, char* argv[]) {
   zorbin::loadSplashSwitch(store, state.settings);
   zorbin::loadRemainingSettings(store, state.settings, zorbin::screenTwips(nullptr));
   zorbin::FakePlatform platform;
-  NoWindows opener;
+  zorbin::NoWindowOpener opener;
   zorbin::MainWindow window(state, platform, opener);
   window.show();
 

@@ -16,19 +16,6 @@
 #include "platform/FakePlatform.h"
 #include "platform/Twips.h"
 
-namespace {
-
-class NoWindows : public zorbin::WindowOpener {
- public:
-  void openDrill(zorbin::DrillKind) override {}
-  void openMultTable(QWidget*) override {}
-  void openLog(QWidget*) override {}
-  void openSettings(QWidget*, bool) override {}
-  void openAbout(QWidget*) override {}
-};
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 3) return 2;
@@ -50,7 +37,7 @@ int main(int argc, char* argv[]) {
   platform.clock = {2026, 12, 20, 15, 25};
   state.setDateTime(platform.now());
 
-  NoWindows opener;
+  zorbin::NoWindowOpener opener;
   zorbin::SeededRandom random(20261220);
   auto* window = new zorbin::DrillWindow(state, platform, opener, kind, random);
   window->show();

@@ -17,15 +17,6 @@ using namespace zorbin;
 
 namespace {
 
-class NoWindows : public WindowOpener {
- public:
-  void openDrill(DrillKind) override {}
-  void openMultTable(QWidget*) override {}
-  void openLog(QWidget*) override {}
-  void openSettings(QWidget*, bool) override {}
-  void openAbout(QWidget*) override {}
-};
-
 // A printer as the print dialog hands it over; remembers the copy count it was left with.
 class RecordingPrinter : public QPrinter {
  public:
@@ -122,7 +113,7 @@ class LogPrinterTest : public testing::Test {
   MemoryBackend store;
   AppState state;
   FakePlatform platform;
-  NoWindows opener;
+  NoWindowOpener opener;
   std::unique_ptr<LogWindow> window;
   int copiesLeft = -1;
 };

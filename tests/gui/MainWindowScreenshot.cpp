@@ -13,19 +13,6 @@
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
 
-namespace {
-
-class NoWindows : public zorbin::WindowOpener {
- public:
-  void openDrill(zorbin::DrillKind) override {}
-  void openMultTable(QWidget*) override {}
-  void openLog(QWidget*) override {}
-  void openSettings(QWidget*, bool) override {}
-  void openAbout(QWidget*) override {}
-};
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 2) return 2;
@@ -42,7 +29,7 @@ int main(int argc, char* argv[]) {
   platform.clock = {2026, 12, 20, 15, 25};
   state.setDateTime(platform.now());
 
-  NoWindows opener;
+  zorbin::NoWindowOpener opener;
   zorbin::MainWindow window(state, platform, opener);
   window.show();
   window.activateWindow();

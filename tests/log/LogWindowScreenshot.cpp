@@ -14,19 +14,6 @@ namespace {
 constexpr int kLogSlot = 7;  // the log window in the OptDEnd/OptCenter map
 }  // namespace
 
-namespace {
-
-class NoOpener : public WindowOpener {
- public:
-  void openDrill(DrillKind) override {}
-  void openMultTable(QWidget*) override {}
-  void openLog(QWidget*) override {}
-  void openSettings(QWidget*, bool) override {}
-  void openAbout(QWidget*) override {}
-};
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc != 2) return 2;
@@ -45,7 +32,7 @@ int main(int argc, char* argv[]) {
   int n = 0;
   for (const char* record : records) state.resultsLog.row(++n) = decodeRecord(record);
   FakePlatform platform;
-  NoOpener opener;
+  NoWindowOpener opener;
   LogWindow window(state, platform, opener);
   window.B_Style(1, 3);
   window.show();

@@ -17,15 +17,6 @@ using namespace zorbin;
 
 namespace {
 
-class NoOpener : public WindowOpener {
- public:
-  void openDrill(DrillKind) override {}
-  void openMultTable(QWidget*) override {}
-  void openLog(QWidget*) override {}
-  void openSettings(QWidget*, bool) override {}
-  void openAbout(QWidget*) override {}
-};
-
 // A learner works whole sheets in drill windows and saves them, the program starts again
 // from the same store, and the log window shows every saved row.
 class SaveFlow : public testing::Test {
@@ -74,7 +65,7 @@ class SaveFlow : public testing::Test {
   std::unique_ptr<AppState> state;
   std::vector<QPointer<DrillWindow>> windows;  // a drill window may delete itself on closing
   FakePlatform platform;
-  NoOpener opener;
+  NoWindowOpener opener;
 };
 
 TEST_F(SaveFlow, SavedSheetsAreInTheLogAfterARestart) {
