@@ -28,7 +28,8 @@ void LoadSettingsFromAFullStore(benchmark::State& state) {
     loadSplashSwitch(store, first);
     loadRemainingSettings(store, first, {15360, 11520});
   }
-  for (int n = 1; n <= 25; ++n) store.write(Section::Position, keys::LogData(n), "2026/12/20,午後 01:05,10,2,2,4,80,－,");
+  for (int n = 1; n <= 25; ++n)
+    store.write(Section::Position, keys::LogData(n), "2026/12/20,午後 01:05,10,2,2,4,80,－,");
   for (auto _ : state) {
     Settings settings;
     loadSplashSwitch(store, settings);

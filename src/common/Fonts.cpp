@@ -14,8 +14,8 @@ QFont font(Face face, double points, bool bold) {
       hint = QFont::Serif;
       break;
     case Face::Gothic:
-      families = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("Noto Sans Mono CJK JP"),
-                  QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")};
+      families = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("IPAGothic"),
+                  QStringLiteral("Noto Sans CJK JP")};
       hint = QFont::Monospace;
       break;
     case Face::GothicP:
@@ -25,7 +25,8 @@ QFont font(Face face, double points, bool bold) {
       families = {QStringLiteral("MS UI Gothic"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic")};
       break;
     case Face::TimesNewRoman:
-      families = {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+      families = {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                  QStringLiteral("DejaVu Serif")};
       hint = QFont::Serif;
       break;
   }

@@ -1,12 +1,11 @@
 #include "WindowPlacement.h"
 
 #include <QEvent>
-#include <QList>
 #include <QGuiApplication>
+#include <QList>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
-
 #include <algorithm>
 
 #include "core/AppState.h"

@@ -17,12 +17,12 @@ struct AppState {
   SettingsBackend* store = nullptr;  // the per-user store the copies were loaded from
   ResultsLog resultsLog;             // the 25 saved results, loaded at start-up
 
-  std::string programDir;  // the folder of the executable and its files
-  std::string dateText;    // status-bar date, refreshed by the clocks
-  std::string timeText;    // status-bar time, refreshed by the clocks
-  WaveBuffer seikaiWave;   // correct-answer sound, read at start-up
-  WaveBuffer machigaeWave; // wrong-answer sound, read at start-up
-  bool windowsXp = false;  // the version text is "Windows XP": windows are 120 twips taller
+  std::string programDir;   // the folder of the executable and its files
+  std::string dateText;     // status-bar date, refreshed by the clocks
+  std::string timeText;     // status-bar time, refreshed by the clocks
+  WaveBuffer seikaiWave;    // correct-answer sound, read at start-up
+  WaveBuffer machigaeWave;  // wrong-answer sound, read at start-up
+  bool windowsXp = false;   // the version text is "Windows XP": windows are 120 twips taller
   static constexpr int XPExtra = 120;
 
   int lastRate = 0;              // rate of the last drill closed or saved after an answer

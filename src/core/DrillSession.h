@@ -19,11 +19,11 @@ enum class FeedbackKind { Message, Sound, None };
 // SheetSettings, so that changing them in the settings dialog mid-sheet never changes how
 // the rest of that sheet is marked or timed.
 struct AnswerSwitches {
-  bool emptyAccepted = false;                     // OptPer other than "0": empty answers are wrong
-  FeedbackKind feedback = FeedbackKind::Sound;    // OptMsg0: "0" message, "1" sound, other none
-  bool markCorrect = true;                        // OptMsg1 "1": circle and feedback for a right answer
-  bool markWrong = true;                          // OptMsg2 "1": check mark and feedback for a wrong one
-  bool timed = true;                              // OptLim "1": Timer1 counts the seconds
+  bool emptyAccepted = false;                   // OptPer other than "0": empty answers are wrong
+  FeedbackKind feedback = FeedbackKind::Sound;  // OptMsg0: "0" message, "1" sound, other none
+  bool markCorrect = true;                      // OptMsg1 "1": circle and feedback for a right answer
+  bool markWrong = true;                        // OptMsg2 "1": check mark and feedback for a wrong one
+  bool timed = true;                            // OptLim "1": Timer1 counts the seconds
 
   static AnswerSwitches fromSettings(const Settings& settings);
 };
@@ -51,9 +51,9 @@ struct Outcome {
   int problem = -1;  // 0-based index of the problem answered
   int box = -1;      // its box on the page
   FeedbackKind feedback = FeedbackKind::None;
-  Notice message;    // the feedback message, or the refusal of an empty answer
-  bool showMark = false;  // show the circle (Correct) or the check mark (Wrong)
-  int nextBox = -1;       // the box to activate next, on the page now current; -1 none
+  Notice message;           // the feedback message, or the refusal of an empty answer
+  bool showMark = false;    // show the circle (Correct) or the check mark (Wrong)
+  int nextBox = -1;         // the box to activate next, on the page now current; -1 none
   bool pageTurned = false;  // the answered box was the last of its page; the next page is current
   bool sheetEnded = false;  // the answered problem was the last of the sheet
 

@@ -49,7 +49,9 @@ int MultTableDrill::rate() const { return correctRate(correct_, answered_); }
 
 TableLine MultTableDrill::draw() {
   // floor(9u) for each of two fresh draws; kept inside the table even for u at the edge.
-  const auto pick = [this] { return std::clamp(static_cast<int>(std::floor(random_.next() * kTableSize)), 0, kTableSize - 1); };
+  const auto pick = [this] {
+    return std::clamp(static_cast<int>(std::floor(random_.next() * kTableSize)), 0, kTableSize - 1);
+  };
   TableLine line;
   line.row = pick();
   line.column = pick();

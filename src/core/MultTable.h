@@ -60,8 +60,8 @@ class MultTableDrill {
   Step answer(std::string_view text);
 
   TableLine current() const { return current_; }
-  int correct() const { return correct_; }     // Sei
-  int questions() const { return questions_; } // Mond
+  int correct() const { return correct_; }      // Sei
+  int questions() const { return questions_; }  // Mond
   int answered() const { return answered_; }
   bool anyAnswered() const { return answered_ > 0; }
   // floor(Sei / answered * 100), as shown after the last answer; 0 before any answer.

@@ -30,11 +30,16 @@ std::string_view nextField(std::string_view value, std::size_t& pos) {
 
 std::string_view operationMark(DrillKind kind) {
   switch (kind) {
-    case DrillKind::Addition: return "＋";
-    case DrillKind::Subtraction: return "－";
-    case DrillKind::Multiplication: return "×";
-    case DrillKind::Tax: return "税";
-    case DrillKind::Division: return "÷";
+    case DrillKind::Addition:
+      return "＋";
+    case DrillKind::Subtraction:
+      return "－";
+    case DrillKind::Multiplication:
+      return "×";
+    case DrillKind::Tax:
+      return "税";
+    case DrillKind::Division:
+      return "÷";
   }
   return "＋";
 }
@@ -123,7 +128,8 @@ void ResultsLog::compact() {
 
 ResultsLog LoadResultsLog(const SettingsBackend& store) {
   ResultsLog log;
-  for (int n = 1; n <= kLogRows; ++n) log.row(n) = decodeRecord(ReadSetting(store, Section::Position, keys::LogData(n)));
+  for (int n = 1; n <= kLogRows; ++n)
+    log.row(n) = decodeRecord(ReadSetting(store, Section::Position, keys::LogData(n)));
   return log;
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "DateTime.h"
-#include "Sheet.h"
 #include "SettingsStore.h"
+#include "Sheet.h"
 
 namespace zorbin {
 

@@ -9,9 +9,7 @@ namespace zorbin {
 
 namespace keys {
 namespace {
-std::string indexed(std::string_view name, int n) {
-  return std::string(name) + "(" + std::to_string(n) + ")";
-}
+std::string indexed(std::string_view name, int n) { return std::string(name) + "(" + std::to_string(n) + ")"; }
 }  // namespace
 std::string OptDEnd(int window) { return indexed("OptDEnd", window); }
 std::string OptCenter(int window) { return indexed("OptCenter", window); }
@@ -35,14 +33,19 @@ constexpr std::array<WindowSlot, kWindowSlotCount> kWindowSlots{{
 }};
 
 KeyDefinition config(std::string_view key, std::string_view defaultValue, int group = 0) {
-  return {Section::Config, std::string(key), DefaultRule::Written, std::string(defaultValue),
-          PositionAnchor::Centre, false, group};
+  return {Section::Config,
+          std::string(key),
+          DefaultRule::Written,
+          std::string(defaultValue),
+          PositionAnchor::Centre,
+          false,
+          group};
 }
 
 void addPosition(std::vector<KeyDefinition>& table, std::string_view prefix, PositionAnchor anchor) {
   for (bool left : {true, false}) {
-    table.push_back({Section::Position, std::string(prefix) + (left ? "Left" : "Top"), DefaultRule::Position,
-                     {}, anchor, left, 0});
+    table.push_back(
+        {Section::Position, std::string(prefix) + (left ? "Left" : "Top"), DefaultRule::Position, {}, anchor, left, 0});
   }
 }
 
@@ -194,8 +197,6 @@ void loadRemainingSettings(SettingsBackend& backend, Settings& settings, ScreenT
   }
 }
 
-const WindowSlot& windowSlot(int index) {
-  return kWindowSlots.at(static_cast<size_t>(index));
-}
+const WindowSlot& windowSlot(int index) { return kWindowSlots.at(static_cast<size_t>(index)); }
 
 }  // namespace zorbin

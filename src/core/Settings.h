@@ -54,9 +54,9 @@ struct KeyDefinition {
   Section section;
   std::string key;
   DefaultRule rule;
-  std::string defaultValue;         // for DefaultRule::Written
+  std::string defaultValue;                        // for DefaultRule::Written
   PositionAnchor anchor = PositionAnchor::Centre;  // for DefaultRule::Position
-  bool isLeft = false;              // for DefaultRule::Position
+  bool isLeft = false;                             // for DefaultRule::Position
   int group = 0;  // consecutive keys with the same non-zero group are all read before any default is applied
 };
 

@@ -2,9 +2,7 @@
 
 namespace zorbin {
 
-std::string_view sectionName(Section section) {
-  return section == Section::Config ? "Config" : "Position";
-}
+std::string_view sectionName(Section section) { return section == Section::Config ? "Config" : "Position"; }
 
 bool SettingsBackend::writeAll(Section section, const std::map<std::string, std::string>& values) {
   bool ok = true;

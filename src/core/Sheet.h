@@ -25,10 +25,10 @@ inline constexpr int kMaxPages = 4;
 // settings dialog never reaches a running sheet. Values outside what the tables hold are
 // clamped here; the stored texts stay as they are.
 struct SheetSettings {
-  int problems = 10;         // OptToi, 1..100
-  int digits = 2;            // OptKeta, 1..3
-  bool fewerDigits = false;  // OptKeta2 other than "0"
-  int terms = 2;             // OptKou, 1..8 (addition only)
+  int problems = 10;             // OptToi, 1..100
+  int digits = 2;                // OptKeta, 1..3
+  bool fewerDigits = false;      // OptKeta2 other than "0"
+  int terms = 2;                 // OptKou, 1..8 (addition only)
   bool negativeAllowed = false;  // OptMin other than "0"
 
   static SheetSettings fromSettings(const Settings& settings);
@@ -84,16 +84,16 @@ struct Sheet {
   // the lowest line up; division term 0 the dividend and term 1 the divisor.
   std::array<std::array<std::int32_t, kMaxTerms>, kMaxProblems> operand{};
   std::array<std::int32_t, kMaxProblems> answer{};
-  std::array<bool, kMaxProblems> judge{};          // valid for problems below answeredCount
-  std::array<std::string, kMaxProblems> reply{};   // the reply exactly as typed
+  std::array<bool, kMaxProblems> judge{};         // valid for problems below answeredCount
+  std::array<std::string, kMaxProblems> reply{};  // the reply exactly as typed
   Pages pages;
 
-  int answeredCount = 0;        // the problem being answered is problem answeredCount
-  int problemSeconds = 0;       // seconds on the current problem
+  int answeredCount = 0;            // the problem being answered is problem answeredCount
+  int problemSeconds = 0;           // seconds on the current problem
   std::int64_t correctSeconds = 0;  // sum of the seconds of correctly answered problems
-  int correct = 0;              // Seik
-  int missCount = 0;            // wrong answers
-  int listNextLine = 0;         // K_Dummy: next line of the list's second page
+  int correct = 0;                  // Seik
+  int missCount = 0;                // wrong answers
+  int listNextLine = 0;             // K_Dummy: next line of the list's second page
 
   bool finished() const { return answeredCount >= settings.problems; }
 };

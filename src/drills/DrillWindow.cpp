@@ -42,7 +42,7 @@ struct DrillLayout {
   int rows;
   // The operand labels: term t of the problem in label Label1(10k + t).
   std::array<Place, 8> operands;
-  int operandCount;  // the most terms a frame shows
+  int operandCount;                   // the most terms a frame shows
   Qt::Alignment operandAlignment[2];  // term 0 and the other terms
   std::array<QLineF, 2> lines;        // twips; a null line is not drawn
   Place answer;
@@ -92,8 +92,11 @@ KindNames namesOf(DrillKind kind) {
 // pictures, so Qt's pixmap cache keeps them between windows instead of reading and
 // rendering the files each time. A missing picture gives a null pixmap.
 QPixmap renderedPicture(const QString& dir, const char* name, bool isIconFile, QSize size, double dpr) {
-  const QString key =
-      QStringLiteral("zorbin:%1/%2:%3x%4@%5").arg(dir, QLatin1String(name)).arg(size.width()).arg(size.height()).arg(dpr);
+  const QString key = QStringLiteral("zorbin:%1/%2:%3x%4@%5")
+                          .arg(dir, QLatin1String(name))
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(dpr);
   QPixmap pixmap;
   if (!QPixmapCache::find(key, &pixmap)) {
     const QIcon icon = isIconFile ? iconFile(dir, QLatin1String(name)) : picture(dir, QLatin1String(name));
@@ -106,61 +109,64 @@ QPixmap renderedPicture(const QString& dir, const char* name, bool isIconFile, Q
 }  // namespace
 
 const DrillLayout& layoutFor(DrillWindowType type) {
-  static const DrillLayout add{
-      DrillWindowType::Add,
-      10,
-      {210, 360, 1005, 2505},
-      960,
-      {360, 2895, 5430, 0, 0},
-      3,
-      {Place{300, 1740, 525, 225}, {300, 1530, 525, 225}, {300, 1320, 525, 225}, {300, 1110, 525, 225},
-       {300, 900, 525, 225}, {300, 690, 525, 225}, {300, 480, 525, 225}, {300, 270, 525, 225}},
-      8,
-      {kRight, kRight},
-      {QLineF(30, 2010, 1050, 2010), QLineF()},
-      {120, 2100, 765, 300},
-      kRight,
-      5,
-      kUnlimited,
-      {330, 2010, 480, 480},
-      {330, 1980, 480, 480},
-      0};
-  static const DrillLayout subtract{
-      DrillWindowType::Subtract,
-      10,
-      {240, 570, 1005, 1245},
-      960,
-      {570, 2040, 3510, 4980, 6450},
-      5,
-      {Place{360, 480, 525, 225}, {360, 270, 525, 225}},
-      2,
-      {kRight, kRight},
-      {QLineF(30, 750, 1050, 750), QLineF()},
-      {60, 840, 885, 300},
-      kRight,
-      6,
-      6,
-      {330, 750, 480, 480},
-      {330, 720, 480, 480},
-      0};
-  static const DrillLayout division{
-      DrillWindowType::Division,
-      6,
-      {480, 570, 1540, 1245},
-      1515,
-      {570, 2040, 3510, 4980, 6450},
-      5,
-      {Place{660, 825, 825, 225}, {120, 825, 405, 225}},
-      2,
-      {kLeft, kRight},
-      {QLineF(600, 750, 1450, 750), QLineF(600, 750, 570, 1080)},
-      {630, 360, 510, 300},
-      kLeft,
-      6,
-      6,
-      {660, 270, 480, 480},
-      {660, 240, 480, 480},
-      5};
+  static const DrillLayout add{DrillWindowType::Add,
+                               10,
+                               {210, 360, 1005, 2505},
+                               960,
+                               {360, 2895, 5430, 0, 0},
+                               3,
+                               {Place{300, 1740, 525, 225},
+                                {300, 1530, 525, 225},
+                                {300, 1320, 525, 225},
+                                {300, 1110, 525, 225},
+                                {300, 900, 525, 225},
+                                {300, 690, 525, 225},
+                                {300, 480, 525, 225},
+                                {300, 270, 525, 225}},
+                               8,
+                               {kRight, kRight},
+                               {QLineF(30, 2010, 1050, 2010), QLineF()},
+                               {120, 2100, 765, 300},
+                               kRight,
+                               5,
+                               kUnlimited,
+                               {330, 2010, 480, 480},
+                               {330, 1980, 480, 480},
+                               0};
+  static const DrillLayout subtract{DrillWindowType::Subtract,
+                                    10,
+                                    {240, 570, 1005, 1245},
+                                    960,
+                                    {570, 2040, 3510, 4980, 6450},
+                                    5,
+                                    {Place{360, 480, 525, 225}, {360, 270, 525, 225}},
+                                    2,
+                                    {kRight, kRight},
+                                    {QLineF(30, 750, 1050, 750), QLineF()},
+                                    {60, 840, 885, 300},
+                                    kRight,
+                                    6,
+                                    6,
+                                    {330, 750, 480, 480},
+                                    {330, 720, 480, 480},
+                                    0};
+  static const DrillLayout division{DrillWindowType::Division,
+                                    6,
+                                    {480, 570, 1540, 1245},
+                                    1515,
+                                    {570, 2040, 3510, 4980, 6450},
+                                    5,
+                                    {Place{660, 825, 825, 225}, {120, 825, 405, 225}},
+                                    2,
+                                    {kLeft, kRight},
+                                    {QLineF(600, 750, 1450, 750), QLineF(600, 750, 570, 1080)},
+                                    {630, 360, 510, 300},
+                                    kLeft,
+                                    6,
+                                    6,
+                                    {660, 270, 480, 480},
+                                    {660, 240, 480, 480},
+                                    5};
   switch (type) {
     case DrillWindowType::Add:
       return add;
@@ -271,15 +277,15 @@ void DrillWindow::buildActions() {
     return action;
   };
   const QString saveText = layout_.type == DrillWindowType::Subtract ? QStringLiteral("成績の保存(&S)")
-                                                                      : QStringLiteral("成績の保存(&S)...");
+                                                                     : QStringLiteral("成績の保存(&S)...");
   save_ = make("mnuFileSave", saveText, " 成績の保存 ", "tb_save", QKeySequence(QStringLiteral("Ctrl+S")));
   back_ = make("mnuFileBack", QStringLiteral("前ページ(&B)"), " 前ページ ", "tb_back",
                QKeySequence(QStringLiteral("Ctrl+B")));
   next_ = make("mnuFileNext", QStringLiteral("次ページ(&N)"), " 次ページ ", "tb_next",
                QKeySequence(QStringLiteral("Ctrl+N")));
   end_ = make("mnuFileEnd", QStringLiteral("終了(&X)"), nullptr, nullptr, {});
-  helpSearch_ = make("mnuHelpContext_KeyWord(0)", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), nullptr, nullptr,
-                     QKeySequence(Qt::Key_F1));
+  helpSearch_ =
+      make("mnuHelpContext_KeyWord(0)", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), nullptr, nullptr, QKeySequence(Qt::Key_F1));
   helpTopic_ = make("mnuHelpContext_KeyWord(1)", QStringLiteral("当該ﾍﾙﾌﾟ(&C)"), " 当該ﾍﾙﾌﾟ ", "tb_help", {});
   about_ = make("mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), " ﾊﾞｰｼﾞｮﾝ情報 ", "tb_about", {});
   for (QAction* action : {save_, back_, next_, end_, helpSearch_, helpTopic_, about_}) addAction(action);
@@ -498,7 +504,8 @@ void DrillWindow::showPage(int first, int last) {
   for (int i = first, k = 0; i <= last; ++i, ++k) {
     FrameControls& c = frames_[static_cast<size_t>(k)];
     c.frame->setCaption(QString::fromStdString(session_->frameCaption(i)));
-    for (int term = 0; term < terms; ++term) c.operands[static_cast<size_t>(term)]->setText(QString::number(sheet.operand[i][term]));
+    for (int term = 0; term < terms; ++term)
+      c.operands[static_cast<size_t>(term)]->setText(QString::number(sheet.operand[i][term]));
     c.frame->show();
   }
 }

@@ -77,10 +77,10 @@ class DrillWindow : public QMainWindow {
   struct FrameControls {
     CaptionFrame* frame = nullptr;
     std::vector<PlainLabel*> operands;  // Label1(10k + t)
-    QLineEdit* box = nullptr;       // Text1(k)
-    QLabel* reply = nullptr;        // Label2(k)
-    PlainLabel* circle = nullptr;   // Image1(k)
-    PlainLabel* check = nullptr;    // Image2(k)
+    QLineEdit* box = nullptr;           // Text1(k)
+    QLabel* reply = nullptr;            // Label2(k)
+    PlainLabel* circle = nullptr;       // Image1(k)
+    PlainLabel* check = nullptr;        // Image2(k)
   };
 
   void buildActions();

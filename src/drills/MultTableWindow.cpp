@@ -206,14 +206,14 @@ void MultTableWindow::buildTable(QWidget* board) {
       labels[0] = whiteLabel(frame, QStringLiteral("Label1(%1)").arg(index), QString::number(line.multiplicand()),
                              figures, Qt::AlignRight | Qt::AlignVCenter);
       labels[0]->setGeometry(t.rect(180, top, 300, 330));
-      labels[1] = whiteLabel(frame, QStringLiteral("Label2(%1)").arg(index), QStringLiteral("×"), times,
-                             Qt::AlignCenter);
+      labels[1] =
+          whiteLabel(frame, QStringLiteral("Label2(%1)").arg(index), QStringLiteral("×"), times, Qt::AlignCenter);
       labels[1]->setGeometry(t.rect(510, top + 30, 300, 330 - 30));
       labels[2] = whiteLabel(frame, QStringLiteral("Label3(%1)").arg(index), QString::number(line.multiplier()),
                              figures, Qt::AlignRight | Qt::AlignVCenter);
       labels[2]->setGeometry(t.rect(870, top, 300, 330));
-      labels[3] = whiteLabel(frame, QStringLiteral("Label4(%1)").arg(index), QStringLiteral("="), figures,
-                             Qt::AlignCenter);
+      labels[3] =
+          whiteLabel(frame, QStringLiteral("Label4(%1)").arg(index), QStringLiteral("="), figures, Qt::AlignCenter);
       labels[3]->setGeometry(t.rect(1200, top, 300, 330));
 
       auto* box = new QLineEdit(QString::number(line.product()), frame);
@@ -258,8 +258,8 @@ void MultTableWindow::buildSidePanel(QWidget* board) {
   rate_ = whiteLabel(rate, QStringLiteral("Label1(39)"), QStringLiteral("0"), zorbin::font(Face::Gothic, 11.25),
                      Qt::AlignRight | Qt::AlignVCenter);
   rate_->setGeometry(t.rect(360, 510, 405, 315));
-  auto* percent = whiteLabel(rate, QStringLiteral("Label1(49)"), QStringLiteral("％"), zorbin::font(Face::Gothic, 11.25),
-                             Qt::AlignLeft | Qt::AlignVCenter);
+  auto* percent = whiteLabel(rate, QStringLiteral("Label1(49)"), QStringLiteral("％"),
+                             zorbin::font(Face::Gothic, 11.25), Qt::AlignLeft | Qt::AlignVCenter);
   percent->setGeometry(t.rect(780, 510, 300, 315));
 }
 

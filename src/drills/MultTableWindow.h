@@ -30,8 +30,8 @@ class MultTableWindow : public QDialog {
 
   const MultTableDrill& table() const { return table_; }
   QLineEdit* answerBox(int line) const { return boxes_[static_cast<size_t>(line)]; }  // Text1(line)
-  QWidget* rowFrame(int row) const { return frames_[static_cast<size_t>(row)]; }     // Frame1(row)
-  QString rateText() const;                                                          // Label1(39)
+  QWidget* rowFrame(int row) const { return frames_[static_cast<size_t>(row)]; }      // Frame1(row)
+  QString rateText() const;                                                           // Label1(39)
 
   // The colours of a question line and of the rest of the table.
   static QColor questionColour() { return {0xFF, 0xFF, 0x00}; }

@@ -1,16 +1,15 @@
 #include "LogWindow.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "common/ClockStatusBar.h"
@@ -56,7 +55,8 @@ class LogCell : public QLabel {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(colour_);
     const QRect area = textArea();
-    painter.drawText(area, Qt::AlignCenter, tooWide_ ? fontMetrics().elidedText(text(), Qt::ElideRight, area.width()) : text());
+    painter.drawText(area, Qt::AlignCenter,
+                     tooWide_ ? fontMetrics().elidedText(text(), Qt::ElideRight, area.width()) : text());
     if (hasFocus()) {
       painter.setPen(QPen(colour_, 1, Qt::DotLine));
       painter.drawRect(rect().adjusted(2, 2, -3, -3));
@@ -112,7 +112,8 @@ const QColor kGrey(128, 128, 128);
 // proportional Windows face sets the full-width brackets narrow, the stand-in faces do not.
 QFont fittedFont(Face face, double points, const QString& caption, int width) {
   QFont f = zorbin::font(face, points);
-  while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(caption) > width) f.setPointSizeF(f.pointSizeF() - 0.25);
+  while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(caption) > width)
+    f.setPointSizeF(f.pointSizeF() - 0.25);
   return f;
 }
 
@@ -192,11 +193,13 @@ void LogWindow::buildMenu() {
   editShiteiDelete_ = item(edit, "mnuEditShiteiDelete", QStringLiteral("指定ﾃﾞｰﾀ削除(&S)..."));
   editDelete_ = item(edit, "mnuEditDelete", QStringLiteral("全ﾃﾞｰﾀ削除(&D)..."));
   edit->addSeparator();
-  QAction* editRun = item(edit, "mnuEditRun", QStringLiteral("編集ｿﾌﾄの起動(&R)"), QKeySequence(QStringLiteral("Ctrl+R")));
+  QAction* editRun =
+      item(edit, "mnuEditRun", QStringLiteral("編集ｿﾌﾄの起動(&R)"), QKeySequence(QStringLiteral("Ctrl+R")));
 
   QMenu* options = menuBar_->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
   options->setObjectName(QStringLiteral("mnuOpt"));
-  QAction* settei = item(options, "mnuOptSettei", QStringLiteral("各種設定(&K)"), QKeySequence(QStringLiteral("Ctrl+K")));
+  QAction* settei =
+      item(options, "mnuOptSettei", QStringLiteral("各種設定(&K)"), QKeySequence(QStringLiteral("Ctrl+K")));
   options->addSeparator();
   optColorPrt_ = item(options, "mnuOptColorPrt", QStringLiteral("ｶﾗｰ印刷(&C)"));
   optPrtStatus_ = item(options, "mnuOptPrtStatus", QStringLiteral("ｽﾃｰﾀｽﾊﾞｰの印刷(&S)"));
@@ -205,7 +208,8 @@ void LogWindow::buildMenu() {
 
   QMenu* help = menuBar_->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* keyword = item(help, "mnuHelpContext_KeyWord(0)", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1));
+  QAction* keyword =
+      item(help, "mnuHelpContext_KeyWord(0)", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1));
   QAction* topic = item(help, "mnuHelpContext_KeyWord(1)", QStringLiteral("当該ﾍﾙﾌﾟ(&C)"));
   help->addSeparator();
   QAction* about = item(help, "mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
@@ -226,7 +230,8 @@ void LogWindow::buildMenu() {
 }
 
 QAction* LogWindow::addButton(int number, const QString& pictureName, const QString& tooltip) {
-  QAction* action = toolbar_->addAction(picture(QString::fromStdString(state_.programDir), pictureName), tooltip.trimmed());
+  QAction* action =
+      toolbar_->addAction(picture(QString::fromStdString(state_.programDir), pictureName), tooltip.trimmed());
   action->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(number));
   action->setToolTip(tooltip);
   if (QWidget* button = toolbar_->widgetForAction(action)) {
@@ -301,7 +306,8 @@ void LogWindow::buildGrid() {
         cell->setFont(fittedFont(Face::GothicP, 12, caption, cell->width() - 4));
         cell->setCellText(caption);
       } else {
-        cell->setGeometry(t.rect(look.left, kRowTop + (index - 1) * kRowHeight - kToolbarTwips, look.width, kRowHeight));
+        cell->setGeometry(
+            t.rect(look.left, kRowTop + (index - 1) * kRowHeight - kToolbarTwips, look.width, kRowHeight));
         cell->setFont(rowFont);
       }
       cell->installEventFilter(this);
@@ -317,8 +323,8 @@ void LogWindow::paintColumns(bool forPaper, bool inColour) {
     const bool black = forPaper && !(inColour && isTinted(column));
     for (int index = 0; index <= kLogRows; ++index) {
       const QColor screen = index == 0 ? look.headerColour : look.rowColour;
-      labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)]->setTextColour(black ? QColor(Qt::black)
-                                                                                                       : screen);
+      labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)]->setTextColour(
+          black ? QColor(Qt::black) : screen);
     }
   }
 }

@@ -105,7 +105,7 @@ class LogWindow : public QDialog, public PrintableLog {
   std::array<QAction*, 13> buttons_{};  // Toolbar1 buttons 1..12
 
   std::array<std::array<LogCell*, kLogRows + 1>, kLogColumns> labels_{};  // Label1..Label8, index 0..25
-  std::vector<bool> designated_;  // by row number 1..25
+  std::vector<bool> designated_;                                          // by row number 1..25
   bool writeFailureShown_ = false;
   bool optionFailureShown_ = false;
   int keyboardRow_ = 1;  // the row whose date the Tab key reaches

@@ -16,15 +16,27 @@ namespace zorbin {
 class FakePlatform : public Platform {
  public:
   enum class Kind {
-    Message, Sound, Help, OpenFile, OpenUrl, KeepOnTop, EndProgram,
-    PrintDialog, StartProgram, WaitForWindow, FocusCheck, TypeText, PressEnter, FinishTyping
+    Message,
+    Sound,
+    Help,
+    OpenFile,
+    OpenUrl,
+    KeepOnTop,
+    EndProgram,
+    PrintDialog,
+    StartProgram,
+    WaitForWindow,
+    FocusCheck,
+    TypeText,
+    PressEnter,
+    FinishTyping
   };
   struct Call {
     Kind kind;
-    QString text;    // message text, sound size, URL, dialog title, program, typed text
-    QString title;   // message title, dialog filter
-    int number = 0;  // message icon, help command, process id, timeout
-    quint32 data = 0;  // help data, window id
+    QString text;                      // message text, sound size, URL, dialog title, program, typed text
+    QString title;                     // message title, dialog filter
+    int number = 0;                    // message icon, help command, process id, timeout
+    quint32 data = 0;                  // help data, window id
     const WaveBuffer* wave = nullptr;  // the buffer that was played (valid while it lives)
   };
 

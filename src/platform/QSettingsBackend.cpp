@@ -12,22 +12,22 @@ QString qualified(Section section, std::string_view key) {
          QLatin1Char('/') + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
-QString fromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
 QSettingsBackend::QSettingsBackend(const QString& application)
 #ifdef Q_OS_WIN
-    : QSettingsBackend(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, application, application)) {
-}
+    : QSettingsBackend(
+          std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, application, application)){}
 #else
-    : QSettingsBackend(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, application, application)) {
+    : QSettingsBackend(
+          std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, application, application)) {
 }
 #endif
 
-QSettingsBackend::QSettingsBackend(std::unique_ptr<QSettings> settings) : settings_(std::move(settings)) {
+      QSettingsBackend::QSettingsBackend(std::unique_ptr<QSettings> settings)
+    : settings_(std::move(settings)) {
   removeAbandonedLock(settings_->fileName());
 }
 

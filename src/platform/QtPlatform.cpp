@@ -2,20 +2,20 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QOperatingSystemVersion>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QThread>
-#include <QDesktopServices>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QOperatingSystemVersion>
 #include <QSysInfo>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -95,7 +95,8 @@ QtPlatform::~QtPlatform() = default;
 MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                                       MessageButtons buttons) {
   QMessageBox box(boxIcon(icon), title, text,
-                  buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
+                  buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+                  parent);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   if (buttons == MessageButtons::OkCancel) box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
   return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
@@ -110,8 +111,8 @@ void QtPlatform::showHelp(QWidget* window, HelpCommand command, quint32 data) {
 QString QtPlatform::winVersion() {
 #ifdef Q_OS_WIN
   const QOperatingSystemVersion v = QOperatingSystemVersion::current();
-  return QString::fromStdString(windowsVersionText(2, static_cast<unsigned>(v.majorVersion()),
-                                                   static_cast<unsigned>(v.minorVersion())));
+  return QString::fromStdString(
+      windowsVersionText(2, static_cast<unsigned>(v.majorVersion()), static_cast<unsigned>(v.minorVersion())));
 #else
   return QSysInfo::prettyProductName();
 #endif
@@ -135,9 +136,7 @@ QString QtPlatform::chooseFileToOpen(QWidget* parent, const FileOpenRequest& req
 
 bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-void QtPlatform::keepOnTop(QWidget* window) {
-  window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-}
+void QtPlatform::keepOnTop(QWidget* window) { window->setWindowFlag(Qt::WindowStaysOnTopHint, true); }
 
 void QtPlatform::endProgram() {
   std::fflush(nullptr);

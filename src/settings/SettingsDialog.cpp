@@ -381,9 +381,9 @@ void SettingsDialog::buildButtons() {
     double x;
   };
   const BottomButton bottomButtons[4] = {{QStringLiteral("OK"), QStringLiteral(" OK "), 1575},
-                               {QStringLiteral("キャンセル"), QStringLiteral(" キャンセル "), 2970},
-                               {QStringLiteral("適用(&A)"), QStringLiteral(" 適用 "), 4365},
-                               {QStringLiteral("ヘルプ"), QStringLiteral(" ヘルプ "), 5765}};
+                                         {QStringLiteral("キャンセル"), QStringLiteral(" キャンセル "), 2970},
+                                         {QStringLiteral("適用(&A)"), QStringLiteral(" 適用 "), 4365},
+                                         {QStringLiteral("ヘルプ"), QStringLiteral(" ヘルプ "), 5765}};
   QPushButton* buttons[4];
   for (int i = 0; i < 4; ++i) {
     buttons[i] = new QPushButton(bottomButtons[i].caption, this);

@@ -132,7 +132,8 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const auto* widget = static_cast<QWidget*>(watched);
-      if (link == Link::None || mouse->button() != Qt::LeftButton || !widget->rect().contains(mouse->position().toPoint()))
+      if (link == Link::None || mouse->button() != Qt::LeftButton ||
+          !widget->rect().contains(mouse->position().toPoint()))
         break;
       if (link == Link::Mail) {
         mailLinkClicked();

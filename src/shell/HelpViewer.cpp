@@ -35,8 +35,7 @@ QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 
 // A page the viewer writes itself (messages, keyword results), in the look of the help files.
 QString page(const QString& title, const QString& body) {
-  return QStringLiteral(
-             "<html><body style=\"font-size:14pt;\"><h1 style=\"color:#1f4e79;\">%1</h1>%2</body></html>")
+  return QStringLiteral("<html><body style=\"font-size:14pt;\"><h1 style=\"color:#1f4e79;\">%1</h1>%2</body></html>")
       .arg(escaped(title), body);
 }
 

@@ -29,8 +29,8 @@ void placeLogoText(QLabel* label, QRect place, double drawnAscent) {
   label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(label->sizeHint())));
 }
 
-QLabel* LogoCanvas::label(int index, const QString& text, const QFont& font, const QColor& colour, double x,
-                          double y, double width, double height, double drawnAscent) {
+QLabel* LogoCanvas::label(int index, const QString& text, const QFont& font, const QColor& colour, double x, double y,
+                          double width, double height, double drawnAscent) {
   auto* label = new QLabel(text, client_);
   label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
   label->setFont(font);

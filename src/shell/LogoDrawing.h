@@ -14,13 +14,13 @@ namespace zorbin {
 
 // The colours of the logo windows (&H00BBGGRR& values turned into RGB).
 namespace logo {
-inline const QColor Grey{0x80, 0x80, 0x80};          // &H00808080&
-inline const QColor Yellow{0xFF, 0xFF, 0x00};        // &H0000FFFF&
-inline const QColor LightYellow{0xFF, 0xFF, 0xC0};   // &H00C0FFFF&
-inline const QColor Dark{0x00, 0x00, 0x00};          // the default text colour
-inline const QColor White{0xFF, 0xFF, 0xFF};         // &H00FFFFFF&
-inline const QColor LinkGreen{0xC0, 0xFF, 0xC0};     // &H00C0FFC0&
-inline const QColor HoverGreen{0x00, 0xFF, 0x00};    // &H0000FF00&
+inline const QColor Grey{0x80, 0x80, 0x80};         // &H00808080&
+inline const QColor Yellow{0xFF, 0xFF, 0x00};       // &H0000FFFF&
+inline const QColor LightYellow{0xFF, 0xFF, 0xC0};  // &H00C0FFFF&
+inline const QColor Dark{0x00, 0x00, 0x00};         // the default text colour
+inline const QColor White{0xFF, 0xFF, 0xFF};        // &H00FFFFFF&
+inline const QColor LinkGreen{0xC0, 0xFF, 0xC0};    // &H00C0FFC0&
+inline const QColor HoverGreen{0x00, 0xFF, 0x00};   // &H0000FF00&
 // Ascents of the faces the logo places were drawn for, as a part of the em: "ＭＳ Ｐ明朝"
 // (220 of 256 units) and Times New Roman (1825 of 2048).
 inline constexpr double MinchoAscent = 220.0 / 256.0;

@@ -27,7 +27,6 @@ const QColor kYellow(0xFF, 0xFF, 0x00);
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-
 struct LogoLabel {
   int index;
   const char* text;
@@ -53,16 +52,11 @@ struct ToolbarButton {
 };
 
 constexpr ToolbarButton kButtons[] = {
-    {2, " 足し算 ", "tb_add", "mnuFileAddition"},
-    {3, " 引き算 ", "tb_subtract", "mnuFileSubt"},
-    {4, " 割り算 ", "tb_division", "mnuFileDivision"},
-    {6, " 九九 ", "tb_multable", "mnuFileMultTable"},
-    {7, " 掛け算 ", "tb_mult", "mnuFileMult"},
-    {8, " 消費税 ", "tb_tax", "mnuFileTax"},
-    {10, " 成績一覧 ", "tb_log", "mnuLogSeiseki"},
-    {12, " 各種設定 ", "tb_settings", "mnuOptSettei"},
-    {14, " ﾊﾞｰｼﾞｮﾝ情報 ", "tb_about", "mnuHelpAbout"},
-    {15, " ﾍﾙﾌﾟ ", "tb_help", "mnuHelpContext_KeyWord(1)"},
+    {2, " 足し算 ", "tb_add", "mnuFileAddition"},      {3, " 引き算 ", "tb_subtract", "mnuFileSubt"},
+    {4, " 割り算 ", "tb_division", "mnuFileDivision"}, {6, " 九九 ", "tb_multable", "mnuFileMultTable"},
+    {7, " 掛け算 ", "tb_mult", "mnuFileMult"},         {8, " 消費税 ", "tb_tax", "mnuFileTax"},
+    {10, " 成績一覧 ", "tb_log", "mnuLogSeiseki"},     {12, " 各種設定 ", "tb_settings", "mnuOptSettei"},
+    {14, " ﾊﾞｰｼﾞｮﾝ情報 ", "tb_about", "mnuHelpAbout"}, {15, " ﾍﾙﾌﾟ ", "tb_help", "mnuHelpContext_KeyWord(1)"},
 };
 
 }  // namespace
@@ -179,8 +173,8 @@ void MainWindow::buildToolbar() {
     }
     const ToolbarButton& button = kButtons[next];
     const QString tip = QString::fromUtf8(button.tip);
-    QAction* action = toolbar_->addAction(picture(qt(state_.programDir), QString::fromUtf8(button.picture)),
-                                          tip.trimmed());
+    QAction* action =
+        toolbar_->addAction(picture(qt(state_.programDir), QString::fromUtf8(button.picture)), tip.trimmed());
     action->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(index));
     action->setToolTip(tip);
     toolbar_->widgetForAction(action)->setAccessibleName(tip.trimmed());

@@ -62,8 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Typed{"-0", 0, false, Verdict::Correct}, Typed{"0abc", 0, false, Verdict::Correct},
                     Typed{"\xEF\xBC\x91\xEF\xBC\x92", 12, false, Verdict::Wrong} /* full-width １２ */,
                     Typed{"\xEF\xBC\x90", 0, false, Verdict::Wrong} /* full-width ０ */,
-                    Typed{"\x01" "12", 12, false, Verdict::Wrong}, Typed{"9E999", 12, false, Verdict::Wrong},
-                    Typed{"-9E999", -3, false, Verdict::Wrong}));
+                    Typed{"\x01"
+                          "12",
+                          12, false, Verdict::Wrong},
+                    Typed{"9E999", 12, false, Verdict::Wrong}, Typed{"-9E999", -3, false, Verdict::Wrong}));
 
 TEST(ReadingLimits, HugeTextsAreWrongNotFatal) {
   DrillSession session(sheetOf(DrillKind::Addition, 10, 7992), switches());
@@ -101,24 +103,29 @@ TEST_P(Feedback, FollowsTheSwitchesOfTheSheet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, Feedback,
-    testing::Values(
-        FeedbackCase{FeedbackKind::Message, true, true, "12", FeedbackKind::Message, true, "正解確認", "正解です。"},
-        FeedbackCase{FeedbackKind::Message, true, true, "5", FeedbackKind::Message, true, "誤り確認",
-                     "誤りです。正解は 12 です。"},
-        FeedbackCase{FeedbackKind::Sound, true, true, "12", FeedbackKind::Sound, true, "", ""},
-        FeedbackCase{FeedbackKind::Sound, true, true, "5", FeedbackKind::Sound, true, "", ""},
-        FeedbackCase{FeedbackKind::None, true, true, "12", FeedbackKind::None, true, "", ""},
-        FeedbackCase{FeedbackKind::None, true, true, "5", FeedbackKind::None, true, "", ""},
-        FeedbackCase{FeedbackKind::Message, false, true, "12", FeedbackKind::None, false, "", ""},
-        FeedbackCase{FeedbackKind::Message, false, true, "5", FeedbackKind::Message, true, "誤り確認",
-                     "誤りです。正解は 12 です。"},
-        FeedbackCase{FeedbackKind::Sound, true, false, "5", FeedbackKind::None, false, "", ""},
-        FeedbackCase{FeedbackKind::Sound, false, false, "12", FeedbackKind::None, false, "", ""}));
+    testing::Values(FeedbackCase{FeedbackKind::Message, true, true, "12", FeedbackKind::Message, true, "正解確認",
+                                 "正解です。"},
+                    FeedbackCase{FeedbackKind::Message, true, true, "5", FeedbackKind::Message, true, "誤り確認",
+                                 "誤りです。正解は 12 です。"},
+                    FeedbackCase{FeedbackKind::Sound, true, true, "12", FeedbackKind::Sound, true, "", ""},
+                    FeedbackCase{FeedbackKind::Sound, true, true, "5", FeedbackKind::Sound, true, "", ""},
+                    FeedbackCase{FeedbackKind::None, true, true, "12", FeedbackKind::None, true, "", ""},
+                    FeedbackCase{FeedbackKind::None, true, true, "5", FeedbackKind::None, true, "", ""},
+                    FeedbackCase{FeedbackKind::Message, false, true, "12", FeedbackKind::None, false, "", ""},
+                    FeedbackCase{FeedbackKind::Message, false, true, "5", FeedbackKind::Message, true, "誤り確認",
+                                 "誤りです。正解は 12 です。"},
+                    FeedbackCase{FeedbackKind::Sound, true, false, "5", FeedbackKind::None, false, "", ""},
+                    FeedbackCase{FeedbackKind::Sound, false, false, "12", FeedbackKind::None, false, "", ""}));
 
 TEST(Switches, AreReadOnceWhenTheSheetStarts) {
   Settings settings;
-  for (auto [key, value] : {std::pair{keys::OptToi, "10"}, {keys::OptKeta, "1"}, {keys::OptPer, "0"},
-                            {keys::OptMsg0, "0"}, {keys::OptMsg1, "1"}, {keys::OptMsg2, "1"}, {keys::OptLim, "1"}})
+  for (auto [key, value] : {std::pair{keys::OptToi, "10"},
+                            {keys::OptKeta, "1"},
+                            {keys::OptPer, "0"},
+                            {keys::OptMsg0, "0"},
+                            {keys::OptMsg1, "1"},
+                            {keys::OptMsg2, "1"},
+                            {keys::OptLim, "1"}})
     settings.set(key, value);
   SeededRandom random(3);
   DrillSession session = DrillSession::start(DrillKind::Subtraction, settings, random);
@@ -267,15 +274,12 @@ TEST_P(Paging, TurnsAfterTheLastBoxOfEachPageAndEndsOnTheLastProblem) {
   EXPECT_EQ(moves, 2 * (c.pages - 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Paging,
-                         testing::Values(PageCase{DrillKind::Subtraction, 50, {}, 1},
-                                         PageCase{DrillKind::Multiplication, 51, {49}, 2},
-                                         PageCase{DrillKind::Tax, 100, {49}, 2},
-                                         PageCase{DrillKind::Addition, 30, {}, 1},
-                                         PageCase{DrillKind::Addition, 31, {29}, 2},
-                                         PageCase{DrillKind::Addition, 100, {29, 59, 89}, 4},
-                                         PageCase{DrillKind::Division, 60, {29}, 2},
-                                         PageCase{DrillKind::Division, 10, {}, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Paging,
+    testing::Values(PageCase{DrillKind::Subtraction, 50, {}, 1}, PageCase{DrillKind::Multiplication, 51, {49}, 2},
+                    PageCase{DrillKind::Tax, 100, {49}, 2}, PageCase{DrillKind::Addition, 30, {}, 1},
+                    PageCase{DrillKind::Addition, 31, {29}, 2}, PageCase{DrillKind::Addition, 100, {29, 59, 89}, 4},
+                    PageCase{DrillKind::Division, 60, {29}, 2}, PageCase{DrillKind::Division, 10, {}, 1}));
 
 TEST(Paging, IsClosedWhileAnswering) {
   DrillSession session(sheetOf(DrillKind::Subtraction, 60), switches());

@@ -35,16 +35,13 @@ TEST_P(ExitSound, FollowsTheBandsInTheirOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultBands, ExitSound,
-                         testing::Values(ExitCase{"StartUpExit", false, 0, "BYEBYE.WAV"},
-                                         ExitCase{"AllWrong", true, 0, "MOTTOGAN.WAV"},
-                                         ExitCase{"Rate49", true, 49, "MOTTOGAN.WAV"},
-                                         ExitCase{"Rate50", true, 50, "SONOCHOU.WAV"},
-                                         ExitCase{"Rate79", true, 79, "SONOCHOU.WAV"},
-                                         ExitCase{"Rate80", true, 80, "YOKUDEKI.WAV"},
-                                         ExitCase{"Rate99", true, 99, "YOKUDEKI.WAV"},
-                                         ExitCase{"Perfect", true, 100, "MANTEN.WAV"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    DefaultBands, ExitSound,
+    testing::Values(ExitCase{"StartUpExit", false, 0, "BYEBYE.WAV"}, ExitCase{"AllWrong", true, 0, "MOTTOGAN.WAV"},
+                    ExitCase{"Rate49", true, 49, "MOTTOGAN.WAV"}, ExitCase{"Rate50", true, 50, "SONOCHOU.WAV"},
+                    ExitCase{"Rate79", true, 79, "SONOCHOU.WAV"}, ExitCase{"Rate80", true, 80, "YOKUDEKI.WAV"},
+                    ExitCase{"Rate99", true, 99, "YOKUDEKI.WAV"}, ExitCase{"Perfect", true, 100, "MANTEN.WAV"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExitSoundBands, GapPlaysNothingAndOverlapTakesTheLowBandFirst) {
   Settings settings = defaultSettings();

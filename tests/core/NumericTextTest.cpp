@@ -23,14 +23,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumericValue,
                                          Reading{"12abc", 12}, Reading{"12.0", 12}, Reading{"1.2E1", 12},
                                          Reading{"1.2e1", 12}, Reading{" 12", 12}, Reading{" 1 2", 12},
                                          Reading{"1\t2\n", 12}, Reading{"12.5", 12.5}, Reading{"-3", -3},
-                                         Reading{"- 3", -3}, Reading{"+7", 7}, Reading{"&H1F", 31},
-                                         Reading{"&h1f", 31}, Reading{"&O17", 15}, Reading{"&O19", 1},
-                                         Reading{"&Hxyz", 0}, Reading{"", 0}, Reading{"   ", 0},
-                                         Reading{"abc", 0}, Reading{".5", 0.5}, Reading{"5.", 5},
-                                         Reading{"1E", 1}, Reading{"1E+", 1}, Reading{"2E-1", 0.2},
-                                         Reading{"1..2", 1}, Reading{"--1", 0}, Reading{"1e-400", 0},
+                                         Reading{"- 3", -3}, Reading{"+7", 7}, Reading{"&H1F", 31}, Reading{"&h1f", 31},
+                                         Reading{"&O17", 15}, Reading{"&O19", 1}, Reading{"&Hxyz", 0}, Reading{"", 0},
+                                         Reading{"   ", 0}, Reading{"abc", 0}, Reading{".5", 0.5}, Reading{"5.", 5},
+                                         Reading{"1E", 1}, Reading{"1E+", 1}, Reading{"2E-1", 0.2}, Reading{"1..2", 1},
+                                         Reading{"--1", 0}, Reading{"1e-400", 0},
                                          Reading{"\xEF\xBC\x91\xEF\xBC\x92", 0} /* full-width １２ */,
-                                         Reading{"\x01\x02" "5", 0}, Reading{"50.5", 50.5}));
+                                         Reading{"\x01\x02"
+                                                 "5",
+                                                 0},
+                                         Reading{"50.5", 50.5}));
 
 TEST(NumericValueOverflow, HugeNumbersBecomeInfiniteNeverNaN) {
   EXPECT_TRUE(std::isinf(numericValue("9E999")));

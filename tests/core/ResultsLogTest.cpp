@@ -15,7 +15,9 @@ LogRow makeRow(std::initializer_list<std::string> columns) {
 }
 
 // A filled row whose average column carries its number, so order can be checked.
-LogRow numbered(int n) { return makeRow({"2026/12/" + std::to_string(n), "午前 09:05", "10", "2", "2", std::to_string(n), "80", "－"}); }
+LogRow numbered(int n) {
+  return makeRow({"2026/12/" + std::to_string(n), "午前 09:05", "10", "2", "2", std::to_string(n), "80", "－"});
+}
 
 // The rows the learner sees: the same filled rows in the same places (free rows carry no
 // meaning beyond being free).
@@ -55,7 +57,8 @@ TEST(LogRecord, ReadsEveryStoredForm) {
        makeRow({"2005/04/24", "午前 09:05", "10", "3", "2", "4", "80", "＋"})},
       {"eight commas: a free row by the seven-field rule", ",,,,,,,,", makeRow({"", "", "", "", "", "", "", "＋"})},
       {"empty value: a free row", "", LogRow{}},
-      {"value that ends early", "2005/04/24,午前 09:05,10", makeRow({"2005/04/24", "午前 09:05", "10", "", "", "", "", "＋"})},
+      {"value that ends early", "2005/04/24,午前 09:05,10",
+       makeRow({"2005/04/24", "午前 09:05", "10", "", "", "", "", "＋"})},
       {"no commas at all", "garbage", makeRow({"garbage", "", "", "", "", "", "", "＋"})},
       {"unknown mark is kept", "d,t,10,2,2,4,80,?,", makeRow({"d", "t", "10", "2", "2", "4", "80", "?"})},
       {"mark without its comma is kept", "d,t,10,2,2,4,80,－", makeRow({"d", "t", "10", "2", "2", "4", "80", "－"})},
@@ -75,8 +78,8 @@ TEST(LogRecord, WritesEveryColumnWithItsCommaAndReadsItBack) {
   EXPECT_EQ(encodeRecord(row), "2005/04/24,午前 09:05,10,3,2,4,80,＋,");
   EXPECT_EQ(encodeRecord(LogRow{}), ",,,,,,,,");
   EXPECT_EQ(encodeRecord(decodeRecord(",,,,,,,,")), ",,,,,,,＋,") << "free row read by the seven-field rule";
-  for (DrillKind kind : {DrillKind::Subtraction, DrillKind::Multiplication, DrillKind::Tax, DrillKind::Addition,
-                         DrillKind::Division}) {
+  for (DrillKind kind :
+       {DrillKind::Subtraction, DrillKind::Multiplication, DrillKind::Tax, DrillKind::Addition, DrillKind::Division}) {
     LogRow r = row;
     r[LogKind] = std::string(operationMark(kind));
     EXPECT_EQ(decodeRecord(encodeRecord(r)), r);
@@ -116,7 +119,8 @@ TEST(LogStore, LoadsAndWritesAll25KeysInOneChange) {
   const int writesBefore = store.writeCount();
   ASSERT_TRUE(WriteResultsLog(log, store));
   EXPECT_EQ(store.writeCount(), writesBefore + 1);
-  for (int n = 1; n <= kLogRows; ++n) EXPECT_EQ(store.read(Section::Position, keys::LogData(n)), encodeRecord(log.row(n)));
+  for (int n = 1; n <= kLogRows; ++n)
+    EXPECT_EQ(store.read(Section::Position, keys::LogData(n)), encodeRecord(log.row(n)));
   EXPECT_EQ(store.read(Section::Position, keys::LogData(2)), ",,,,,,,,");
   EXPECT_EQ(store.read(Section::Position, keys::LogData(3)), "2005/04/25,午後 01:00,20,2,2,5,90,＋,");
   expectSameRows(LoadResultsLog(store), log);
@@ -124,7 +128,8 @@ TEST(LogStore, LoadsAndWritesAll25KeysInOneChange) {
 
 TEST(LogStore, EveryReadableRowSurvivesAWriteUnchanged) {
   MemoryBackend store;
-  const std::string odd[] = {"garbage", std::string(10000, 'y'), "\xff,\xfe,", "d,t,10,2,2,4,80,?,", "a,b", "d,t,,,,,,＋,"};
+  const std::string odd[] = {"garbage", std::string(10000, 'y'), "\xff,\xfe,", "d,t,10,2,2,4,80,?,",
+                             "a,b",     "d,t,,,,,,＋,"};
   int n = 0;
   for (const std::string& value : odd) store.write(Section::Position, keys::LogData(++n), value);
   const ResultsLog first = LoadResultsLog(store);
@@ -165,7 +170,8 @@ TEST(LogTable, AddingUsesTheFirstFreeRowOrDropsTheOldest) {
       {"one row: row 2", logWith({1}), 2, with(logWith({1}), 2)},
       {"24 rows: row 25, nothing dropped", all24, 25, with(all24, 25)},
       {"full: oldest dropped, new row 25", full, 25, with(shifted, 25)},
-      {"gap: the first free row although later rows are filled", logWith({1, 2, 4, 5}), 3, with(logWith({1, 2, 4, 5}), 3)},
+      {"gap: the first free row although later rows are filled", logWith({1, 2, 4, 5}), 3,
+       with(logWith({1, 2, 4, 5}), 3)},
   };
   for (const Case& c : cases) {
     ResultsLog log = c.before;

@@ -25,12 +25,12 @@ TEST(FirstStart, WritesExactlyTheConfigKeysAndTheCentringSwitches) {
     (where.first == Section::Config ? config : position).insert(where.second);
   }
   const std::set<std::string> expectedConfig{
-      "OptLogo", "OptSeiDisp", "OptLAct", "OptLATab", "OptDEnd(0)", "OptDEnd(1)", "OptDEnd(2)", "OptDEnd(3)",
-      "OptDEnd(4)", "OptDEnd(5)", "OptDEnd(6)", "OptDEnd(7)", "OptMin", "OptPer", "OptQmod", "OptMsg0",
-      "OptMsg1", "OptMsg2", "OptWave(0)", "OptWave(1)", "OptEdit", "OptEdit2", "OptSend", "OptToi", "OptLim",
-      "OptKeta", "OptKeta2", "OptKou", "OptSaiten(0)", "OptSaiten(1)", "OptSaiten(2)", "OptSaiten(3)",
-      "OptSaiten(4)", "OptSaiten(5)", "OptWave2(0)", "OptWave2(1)", "OptWave2(2)", "OptWave2(3)", "OptCol",
-      "OptStat"};
+      "OptLogo",      "OptSeiDisp",   "OptLAct",      "OptLATab",     "OptDEnd(0)",   "OptDEnd(1)",   "OptDEnd(2)",
+      "OptDEnd(3)",   "OptDEnd(4)",   "OptDEnd(5)",   "OptDEnd(6)",   "OptDEnd(7)",   "OptMin",       "OptPer",
+      "OptQmod",      "OptMsg0",      "OptMsg1",      "OptMsg2",      "OptWave(0)",   "OptWave(1)",   "OptEdit",
+      "OptEdit2",     "OptSend",      "OptToi",       "OptLim",       "OptKeta",      "OptKeta2",     "OptKou",
+      "OptSaiten(0)", "OptSaiten(1)", "OptSaiten(2)", "OptSaiten(3)", "OptSaiten(4)", "OptSaiten(5)", "OptWave2(0)",
+      "OptWave2(1)",  "OptWave2(2)",  "OptWave2(3)",  "OptCol",       "OptStat"};
   const std::set<std::string> expectedPosition{"OptCenter(0)", "OptCenter(1)", "OptCenter(2)", "OptCenter(3)",
                                                "OptCenter(4)", "OptCenter(5)", "OptCenter(6)", "OptCenter(7)"};
   EXPECT_EQ(config, expectedConfig);
@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredValue{"OptDEnd(3)", "0", "0", "0"}, StoredValue{"OptDEnd(3)", "1", "1", "1"},
                     StoredValue{"OptMsg0", "", "1", "1"}, StoredValue{"OptEdit2", "", "NOTEPAD.EXE", "NOTEPAD.EXE"},
                     StoredValue{"OptWave(1)", "", "MACHIGAE.WAV", "MACHIGAE.WAV"},
-                    StoredValue{"OptSaiten(5)", "", "49", "49"}, StoredValue{"OptWave2(3)", "", "MOTTOGAN.WAV", "MOTTOGAN.WAV"},
-                    StoredValue{"OptSol", "", "", ""}, StoredValue{"OptSol", "山田　花子, \"ﾀﾛｰ\"", "山田　花子, \"ﾀﾛｰ\"",
-                                                                   "山田　花子, \"ﾀﾛｰ\""}));
+                    StoredValue{"OptSaiten(5)", "", "49", "49"},
+                    StoredValue{"OptWave2(3)", "", "MOTTOGAN.WAV", "MOTTOGAN.WAV"}, StoredValue{"OptSol", "", "", ""},
+                    StoredValue{"OptSol", "山田　花子, \"ﾀﾛｰ\"", "山田　花子, \"ﾀﾛｰ\"", "山田　花子, \"ﾀﾛｰ\""}));
 
 TEST(LoadOrder, GroupsAreReadBeforeTheirDefaultsAreWritten) {
   // A store that records reads and writes shows the group rule: both answer sounds are read
@@ -110,19 +110,14 @@ TEST_P(ComputedPosition, HeldInMemoryOnly) {
   EXPECT_EQ(store.read(Section::Position, GetParam().key), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ComputedPosition,
-                         testing::Values(PositionCase{{15360, 11520}, "A_Left", "1680"},
-                                         PositionCase{{15360, 11520}, "A_Top", "1260"},
-                                         PositionCase{{15360, 11520}, "AD_Left", "3080"},
-                                         PositionCase{{15360, 11520}, "AD_Top", "1260"},
-                                         PositionCase{{15360, 11520}, "SE_Left", "280"},
-                                         PositionCase{{15360, 11520}, "L_Left", "1680"},
-                                         PositionCase{{15360, 11520}, "T_Left", "3080"},
-                                         PositionCase{{15360, 11520}, "MT_Top", "1260"},
-                                         PositionCase{{9600, 7200}, "A_Left", "-1200"},
-                                         PositionCase{{9600, 7200}, "A_Top", "-900"},
-                                         PositionCase{{9600, 7200}, "SE_Left", "-2600"},
-                                         PositionCase{{12001, 9001}, "A_Left", "0.5"}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ComputedPosition,
+    testing::Values(PositionCase{{15360, 11520}, "A_Left", "1680"}, PositionCase{{15360, 11520}, "A_Top", "1260"},
+                    PositionCase{{15360, 11520}, "AD_Left", "3080"}, PositionCase{{15360, 11520}, "AD_Top", "1260"},
+                    PositionCase{{15360, 11520}, "SE_Left", "280"}, PositionCase{{15360, 11520}, "L_Left", "1680"},
+                    PositionCase{{15360, 11520}, "T_Left", "3080"}, PositionCase{{15360, 11520}, "MT_Top", "1260"},
+                    PositionCase{{9600, 7200}, "A_Left", "-1200"}, PositionCase{{9600, 7200}, "A_Top", "-900"},
+                    PositionCase{{9600, 7200}, "SE_Left", "-2600"}, PositionCase{{12001, 9001}, "A_Left", "0.5"}));
 
 TEST(StoredPosition, IsUsedAsItStands) {
   MemoryBackend store;

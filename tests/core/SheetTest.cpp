@@ -162,19 +162,15 @@ TEST_P(PageCut, LastPageHoldsTheRemainder) {
   EXPECT_EQ(pages.end[pages.count], c.lastEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PageCut,
-                         testing::Values(PageCase{DrillWindowType::Subtract, 10, 1, 0, 9, 9},
-                                         PageCase{DrillWindowType::Subtract, 50, 1, 0, 49, 49},
-                                         PageCase{DrillWindowType::Subtract, 51, 2, 50, 50, 49},
-                                         PageCase{DrillWindowType::Subtract, 100, 2, 50, 99, 49},
-                                         PageCase{DrillWindowType::Add, 30, 1, 0, 29, 29},
-                                         PageCase{DrillWindowType::Add, 31, 2, 30, 30, 29},
-                                         PageCase{DrillWindowType::Add, 61, 3, 60, 60, 29},
-                                         PageCase{DrillWindowType::Add, 100, 4, 90, 99, 29},
-                                         PageCase{DrillWindowType::Division, 30, 1, 0, 29, 29},
-                                         PageCase{DrillWindowType::Division, 31, 2, 30, 30, 29},
-                                         PageCase{DrillWindowType::Division, 100, 4, 90, 99, 29},
-                                         PageCase{DrillWindowType::Division, 1, 1, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PageCut,
+    testing::Values(
+        PageCase{DrillWindowType::Subtract, 10, 1, 0, 9, 9}, PageCase{DrillWindowType::Subtract, 50, 1, 0, 49, 49},
+        PageCase{DrillWindowType::Subtract, 51, 2, 50, 50, 49}, PageCase{DrillWindowType::Subtract, 100, 2, 50, 99, 49},
+        PageCase{DrillWindowType::Add, 30, 1, 0, 29, 29}, PageCase{DrillWindowType::Add, 31, 2, 30, 30, 29},
+        PageCase{DrillWindowType::Add, 61, 3, 60, 60, 29}, PageCase{DrillWindowType::Add, 100, 4, 90, 99, 29},
+        PageCase{DrillWindowType::Division, 30, 1, 0, 29, 29}, PageCase{DrillWindowType::Division, 31, 2, 30, 30, 29},
+        PageCase{DrillWindowType::Division, 100, 4, 90, 99, 29}, PageCase{DrillWindowType::Division, 1, 1, 0, 0, 0}));
 
 struct ClampCase {
   const char *toi, *keta, *kou;
@@ -207,8 +203,7 @@ TEST_P(OutOfDomain, StoredTextsAreClampedAtTheirPointOfUse) {
 
 INSTANTIATE_TEST_SUITE_P(Values, OutOfDomain,
                          testing::Values(ClampCase{"0", "0", "1", 1, 1, 1}, ClampCase{"5", "4", "12", 5, 3, 8},
-                                         ClampCase{"150", "2", "9", 100, 2, 8},
-                                         ClampCase{"50.5", "3", "2", 50, 3, 2},
+                                         ClampCase{"150", "2", "9", 100, 2, 8}, ClampCase{"50.5", "3", "2", 50, 3, 2},
                                          ClampCase{"abc", "", "", 1, 1, 1}, ClampCase{"10", "2", "2", 10, 2, 2}));
 
 TEST(Rates, DivideFirstThenMultiplyAndRoundDown) {

@@ -46,7 +46,8 @@ TEST(ParseWave, ReadsPcmFormats) {
   for (int channels : {1, 2}) {
     for (int bits : {8, 16}) {
       for (int rate : {8000, 22050, 44100, 48000}) {
-        const auto data = parseWave(wave(channels, rate, bits, static_cast<std::uint32_t>(rate * channels * bits / 8 / 2)));
+        const auto data =
+            parseWave(wave(channels, rate, bits, static_cast<std::uint32_t>(rate * channels * bits / 8 / 2)));
         ASSERT_TRUE(data.has_value());
         EXPECT_EQ(data->format.channels, channels);
         EXPECT_EQ(data->format.bitsPerSample, bits);

@@ -123,8 +123,7 @@ TEST_P(AnswerListRun, AnswersAppearOneByOneAndThePagesTurnAfterTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sheets, AnswerListRun,
-    testing::ValuesIn([] {
+    Sheets, AnswerListRun, testing::ValuesIn([] {
       std::vector<ListCase> cases;
       for (DrillWindowType w : {DrillWindowType::Add, DrillWindowType::Subtract, DrillWindowType::Division})
         for (int n : {10, 50, 51, 60, 61, 100}) cases.push_back({w, n});

@@ -1,5 +1,3 @@
-#include "drills/DrillWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,6 +17,7 @@
 #include "core/AppState.h"
 #include "core/DrillSession.h"
 #include "drills/CaptionFrame.h"
+#include "drills/DrillWindow.h"
 #include "drills/PlainLabel.h"
 #include "platform/FakePlatform.h"
 
@@ -33,7 +32,10 @@ class RecordingOpener : public WindowOpener {
   void openMultTable(QWidget*) override { calls << QStringLiteral("multtable"); }
   void openLog(QWidget*) override { calls << QStringLiteral("log"); }
   void openSettings(QWidget*, bool) override { calls << QStringLiteral("settings"); }
-  void openAbout(QWidget* parent) override { calls << QStringLiteral("about"); aboutParent = parent; }
+  void openAbout(QWidget* parent) override {
+    calls << QStringLiteral("about");
+    aboutParent = parent;
+  }
   QStringList calls;
   QWidget* aboutParent = nullptr;
 };
@@ -112,9 +114,7 @@ class DrillWindowTest : public testing::Test {
     }
     return lines;
   }
-  std::string stored(const char* key) const {
-    return store.read(Section::Position, key);
-  }
+  std::string stored(const char* key) const { return store.read(Section::Position, key); }
 
   MemoryBackend store;
   AppState state;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QApplication>
 #include <QTest>
 #include <QToolBar>
 
@@ -174,10 +174,10 @@ using LogWindowTest = LogFixture;
 TEST_F(LogWindowTest, GridHasItsCaptionsPlacesAndTitle) {
   auto window = open();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("成績一覧"));
-  const QStringList captions = {QStringLiteral("練習年月日"), QStringLiteral("時\u3000間"), QStringLiteral("問題数"),
-                                QStringLiteral("項\u3000数"), QStringLiteral("桁\u3000数"),
-                                QStringLiteral("平均解答時間（秒）"), QStringLiteral("正解率（％）"),
-                                QStringLiteral("＋/－/÷/×/税")};
+  const QStringList captions = {QStringLiteral("練習年月日"),   QStringLiteral("時\u3000間"),
+                                QStringLiteral("問題数"),       QStringLiteral("項\u3000数"),
+                                QStringLiteral("桁\u3000数"),   QStringLiteral("平均解答時間（秒）"),
+                                QStringLiteral("正解率（％）"), QStringLiteral("＋/－/÷/×/税")};
   for (int column = 1; column <= kLogColumns; ++column) {
     EXPECT_EQ(label(*window, column, 0)->text(), captions[column - 1]);
     for (int index = 1; index <= kLogRows; ++index) ASSERT_NE(label(*window, column, index), nullptr);
@@ -187,8 +187,9 @@ TEST_F(LogWindowTest, GridHasItsCaptionsPlacesAndTitle) {
   EXPECT_EQ(label(*window, 1, 1)->mapTo(area, QPoint(0, 0)), QPoint(43, 56));
   EXPECT_EQ(label(*window, 8, 25)->mapTo(area, QPoint(0, 0)), QPoint(630, 512));
   EXPECT_EQ(label(*window, 6, 0)->size(), QSize(137, 21));
-  EXPECT_EQ(window->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->findChild<QLabel*>(
-                QStringLiteral("StatusBar1.Panel2"))->text(),
+  EXPECT_EQ(window->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))
+                ->findChild<QLabel*>(QStringLiteral("StatusBar1.Panel2"))
+                ->text(),
             QStringLiteral("解答者：山田"));
 }
 
@@ -410,8 +411,8 @@ TEST_F(LogWindowTest, HelpSettingsAndAboutCommands) {
   action(*window, QStringLiteral("mnuHelpContext_KeyWord(0)"))->trigger();
   action(*window, QStringLiteral("mnuHelpContext_KeyWord(1)"))->trigger();
   button(*window, 12)->trigger();
-  EXPECT_EQ(platform.trace(), (QStringList{QStringLiteral("help:261:0"), QStringLiteral("help:1:30"),
-                                           QStringLiteral("help:1:30")}));
+  EXPECT_EQ(platform.trace(),
+            (QStringList{QStringLiteral("help:261:0"), QStringLiteral("help:1:30"), QStringLiteral("help:1:30")}));
   state.settings.set(keys::OptSol, "佐藤");
   button(*window, 9)->trigger();
   action(*window, QStringLiteral("mnuHelpAbout"))->trigger();
@@ -462,7 +463,8 @@ TEST_F(LogWindowTest, AStoreThatCannotBeWrittenIsReportedOnceAndTheTableKept) {
   click(*window, 1, 1);
   platform.messageAnswers = {MessageAnswer::Ok};
   action(*window, QStringLiteral("mnuEditShiteiDelete"))->trigger();
-  EXPECT_EQ(platform.trace(), (QStringList{QStringLiteral("message:保存確認"), QStringLiteral("message:指定データ削除確認")}));
+  EXPECT_EQ(platform.trace(),
+            (QStringList{QStringLiteral("message:保存確認"), QStringLiteral("message:指定データ削除確認")}));
   EXPECT_EQ(state.resultsLog.row(1), numbered(3));
 }
 
@@ -494,7 +496,8 @@ int pixelsNear(const QImage& image, const QColor& colour) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
       const QColor c = image.pixelColor(x, y);
-      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 30)
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) <
+          30)
         ++count;
     }
   return count;

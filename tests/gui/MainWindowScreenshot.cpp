@@ -39,11 +39,11 @@ int main(int argc, char* argv[]) {
     const QRect frame = window.frameGeometry();
     bool saved = false;
     if (frame.size() != window.size()) {
-      saved = QProcess::execute(QStringLiteral("import"),
-                                {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
-                                 QStringLiteral("%1x%2+%3+%4")
-                                     .arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y()),
-                                 QStringLiteral("+repage"), out}) == 0;
+      saved = QProcess::execute(
+                  QStringLiteral("import"),
+                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                   QStringLiteral("%1x%2+%3+%4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y()),
+                   QStringLiteral("+repage"), out}) == 0;
     } else {
       saved = window.grab().save(out);
     }

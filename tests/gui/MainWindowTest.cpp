@@ -1,5 +1,3 @@
-#include "shell/MainWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,6 +17,7 @@
 #include "core/AppState.h"
 #include "platform/FakePlatform.h"
 #include "platform/Twips.h"
+#include "shell/MainWindow.h"
 
 // Readable failures for texts and lists of texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -263,8 +262,8 @@ TEST_F(MainWindowTest, OpensAtTheStoredPositionOrCentred) {
 // --- double-click switch ----------------------------------------------------------------
 
 TEST_F(MainWindowTest, DoubleClickEndsOnlyWhenTheSwitchIsOn) {
-  const char* const targets[] = {"ZORBIN.client", "Label1(0)", "Label1(1)", "Label1(4)", "Label1(6)",
-                                 "Toolbar1",      "StatusBar1", "StatusBar1.Panel2"};
+  const char* const targets[] = {"ZORBIN.client", "Label1(0)", "Label1(1)",  "Label1(4)",
+                                 "Label1(6)",     "Toolbar1",  "StatusBar1", "StatusBar1.Panel2"};
   for (const char* on : {"0", "1"}) {
     for (const char* target : targets) {
       SCOPED_TRACE(std::string(target) + " with OptDEnd(0) = " + on);
@@ -277,7 +276,7 @@ TEST_F(MainWindowTest, DoubleClickEndsOnlyWhenTheSwitchIsOn) {
       ASSERT_NE(widget, nullptr);
       // the toolbar's free end, past its buttons; the middle of anything else
       const QPoint at = widget == w.findChild<QToolBar*>() ? QPoint(widget->width() - 4, widget->height() / 2)
-                                                          : widget->rect().center();
+                                                           : widget->rect().center();
       QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
       if (QLatin1String(on) == QLatin1String("1")) {
         EXPECT_EQ(platform.trace(), QStringList({"sound", "end"}));
@@ -343,10 +342,10 @@ TEST_F(MainWindowTest, MenuItemsAndTheirShortcutsRunTheirCommands) {
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsRunTheCommandsOfTheirMenuItems) {
-  const std::pair<int, const char*> buttons[] = {{2, "drill:3"},   {3, "drill:0"},  {4, "drill:4"},
-                                                 {6, "multtable"}, {7, "drill:1"},  {8, "drill:2"},
-                                                 {10, "log"},      {12, "settings:modeless"},
-                                                 {14, "about"},    {15, "help:3:0"}};
+  const std::pair<int, const char*> buttons[] = {
+      {2, "drill:3"}, {3, "drill:0"},  {4, "drill:4"}, {6, "multtable"},
+      {7, "drill:1"}, {8, "drill:2"},  {10, "log"},    {12, "settings:modeless"},
+      {14, "about"},  {15, "help:3:0"}};
   MainWindow& w = open();
   w.show();
   auto* toolbar = w.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
@@ -354,8 +353,7 @@ TEST_F(MainWindowTest, ToolbarButtonsRunTheCommandsOfTheirMenuItems) {
     SCOPED_TRACE(index);
     opener.calls.clear();
     platform.clear();
-    QWidget* button =
-        toolbar->widgetForAction(w.findChild<QAction*>(QStringLiteral("Toolbar1.Button(%1)").arg(index)));
+    QWidget* button = toolbar->widgetForAction(w.findChild<QAction*>(QStringLiteral("Toolbar1.Button(%1)").arg(index)));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(done(opener, platform), QStringList{QLatin1String(opens)});
@@ -369,7 +367,8 @@ QStringList describeMenus(const QMenuBar* bar) {
   for (QAction* menuAction : bar->actions()) {
     lines << menuAction->menu()->objectName() + QLatin1Char(' ') + menuAction->text();
     for (QAction* a : menuAction->menu()->actions()) {
-      QString line = a->isSeparator() ? QStringLiteral("  -") : QStringLiteral("  ") + a->objectName() + QLatin1Char(' ') + a->text();
+      QString line = a->isSeparator() ? QStringLiteral("  -")
+                                      : QStringLiteral("  ") + a->objectName() + QLatin1Char(' ') + a->text();
       if (!a->shortcut().isEmpty()) line += QLatin1Char(' ') + a->shortcut().toString();
       lines << line;
     }
@@ -415,14 +414,12 @@ TEST_F(MainWindowTest, ToolbarHasFifteenButtonsWithTheirTooltips) {
     seen << a->objectName() + QStringLiteral(" [") + a->toolTip() + QLatin1Char(']');
     EXPECT_EQ(toolbar->widgetForAction(a)->accessibleName(), a->toolTip().trimmed());
   }
-  EXPECT_EQ(seen, QStringList({"Toolbar1.Button(1) -", "Toolbar1.Button(2) [ 足し算 ]",
-                               "Toolbar1.Button(3) [ 引き算 ]", "Toolbar1.Button(4) [ 割り算 ]",
-                               "Toolbar1.Button(5) -", "Toolbar1.Button(6) [ 九九 ]",
-                               "Toolbar1.Button(7) [ 掛け算 ]", "Toolbar1.Button(8) [ 消費税 ]",
-                               "Toolbar1.Button(9) -", "Toolbar1.Button(10) [ 成績一覧 ]",
-                               "Toolbar1.Button(11) -", "Toolbar1.Button(12) [ 各種設定 ]",
-                               "Toolbar1.Button(13) -", "Toolbar1.Button(14) [ ﾊﾞｰｼﾞｮﾝ情報 ]",
-                               "Toolbar1.Button(15) [ ﾍﾙﾌﾟ ]"}));
+  EXPECT_EQ(seen, QStringList({"Toolbar1.Button(1) -", "Toolbar1.Button(2) [ 足し算 ]", "Toolbar1.Button(3) [ 引き算 ]",
+                               "Toolbar1.Button(4) [ 割り算 ]", "Toolbar1.Button(5) -", "Toolbar1.Button(6) [ 九九 ]",
+                               "Toolbar1.Button(7) [ 掛け算 ]", "Toolbar1.Button(8) [ 消費税 ]", "Toolbar1.Button(9) -",
+                               "Toolbar1.Button(10) [ 成績一覧 ]", "Toolbar1.Button(11) -",
+                               "Toolbar1.Button(12) [ 各種設定 ]", "Toolbar1.Button(13) -",
+                               "Toolbar1.Button(14) [ ﾊﾞｰｼﾞｮﾝ情報 ]", "Toolbar1.Button(15) [ ﾍﾙﾌﾟ ]"}));
 }
 
 TEST_F(MainWindowTest, WindowHasItsCaptionSizeFrameAndStatusPanels) {
@@ -477,8 +474,7 @@ TEST_F(MainWindowTest, LogoIsShadowedAndNothingIsCutOff) {
     }
   }
   EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1(1)"))->text(), QStringLiteral("ぞるびん"));
-  EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1(6)"))->text(),
-            QStringLiteral("for Windows 98/Me/NT/2000/XP"));
+  EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1(6)"))->text(), QStringLiteral("for Windows 98/Me/NT/2000/XP"));
 }
 
 // --- clock and learner ------------------------------------------------------------------

@@ -141,8 +141,8 @@ TEST_P(StartupSplashTest, MainWindowOpensOnlyAfterTheSplashHasClosed) {
   hooks.showMainWindow = [&] { steps << (openSplash() ? QStringLiteral("main over splash") : QStringLiteral("main")); };
   runStartup(state, store, platform, QCoreApplication::applicationDirPath().toStdString(), {15360, 11520}, hooks);
 
-  const QStringList expected =
-      GetParam().splashShown ? QStringList{QStringLiteral("splash"), QStringLiteral("main")} : QStringList{QStringLiteral("main")};
+  const QStringList expected = GetParam().splashShown ? QStringList{QStringLiteral("splash"), QStringLiteral("main")}
+                                                      : QStringList{QStringLiteral("main")};
   EXPECT_EQ(steps, expected);
   EXPECT_FALSE(driver.timedOut);
 }
@@ -154,8 +154,8 @@ class AboutBoxTest : public testing::Test {
   void SetUp() override { box.show(); }
   QLabel* label(int index) { return box.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(index)); }
   void moveOver(QWidget* widget) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
   }
   QList<QColor> linkColours() {
@@ -183,8 +183,8 @@ TEST_F(AboutBoxTest, EachLinkOpensItsAddressOrSaysWhatIsMissing) {
   const QString oeTitle = QStringLiteral("OE ｲﾝｽﾄｰﾙ 確認");
   const QString ieTitle = QStringLiteral("IE ｲﾝｽﾄｰﾙ 確認");
   const QList<Case> cases = {
-      {10, true, mail, {}, {}},      {11, true, mail, {}, {}},      {12, true, home, {}, {}},
-      {13, true, home, {}, {}},      {14, true, home, {}, {}},      {10, false, mail, oe, oeTitle},
+      {10, true, mail, {}, {}},       {11, true, mail, {}, {}},       {12, true, home, {}, {}},
+      {13, true, home, {}, {}},       {14, true, home, {}, {}},       {10, false, mail, oe, oeTitle},
       {11, false, mail, oe, oeTitle}, {12, false, home, ie, ieTitle}, {13, false, home, ie, ieTitle},
       {14, false, home, ie, ieTitle},
   };
@@ -230,8 +230,10 @@ TEST_F(AboutBoxTest, LinksShowTheFullAddressesAndOkCloses) {
   EXPECT_EQ(box.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   EXPECT_EQ(label(11)->text(), makerMailAddress());
   EXPECT_EQ(label(13)->text() + label(14)->text(), makerHomePage());
-  for (int index : {10, 11}) EXPECT_EQ(label(index)->toolTip(), QLatin1Char(' ') + makerMailAddress() + QLatin1Char(' '));
-  for (int index : {12, 13, 14}) EXPECT_EQ(label(index)->toolTip(), QLatin1Char(' ') + makerHomePage() + QLatin1Char(' '));
+  for (int index : {10, 11})
+    EXPECT_EQ(label(index)->toolTip(), QLatin1Char(' ') + makerMailAddress() + QLatin1Char(' '));
+  for (int index : {12, 13, 14})
+    EXPECT_EQ(label(index)->toolTip(), QLatin1Char(' ') + makerHomePage() + QLatin1Char(' '));
   for (int index = 10; index <= 14; ++index) EXPECT_TRUE(label(index)->font().underline());
 
   auto* ok = box.findChild<QPushButton*>(QStringLiteral("Command1"));

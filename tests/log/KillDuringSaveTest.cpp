@@ -60,8 +60,8 @@ TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
     QThread::msleep(static_cast<unsigned long>(delayMs(random)));
     helper.kill();
     ASSERT_TRUE(helper.waitForFinished());
-    ASSERT_EQ(helper.exitStatus(), QProcess::CrashExit) << "the helper stopped on its own: "
-                                                         << helper.readAllStandardError().toStdString();
+    ASSERT_EQ(helper.exitStatus(), QProcess::CrashExit)
+        << "the helper stopped on its own: " << helper.readAllStandardError().toStdString();
     // The kill may leave QSettings' lock file behind; when it was cut short before its
     // holder was written, the next writer waits 30 s for it to turn stale. Its holder is
     // dead, so it goes now: this test is about the INI file, not about that wait.
@@ -77,7 +77,8 @@ TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
     const ResultsLog log = LoadResultsLog(*store);
     ASSERT_EQ(log.filledCount(), kLogRows) << "kill " << kill;
     const long first = std::stol(log.row(1)[LogAve]);
-    for (int n = 1; n <= kLogRows; ++n) ASSERT_EQ(log.row(n), numberedRow(static_cast<int>(first + n - 1))) << "kill " << kill;
+    for (int n = 1; n <= kLogRows; ++n)
+      ASSERT_EQ(log.row(n), numberedRow(static_cast<int>(first + n - 1))) << "kill " << kill;
     ASSERT_GE(first + kLogRows - 1, newest) << "a saved log went back after kill " << kill;
     newest = first + kLogRows - 1;
   }

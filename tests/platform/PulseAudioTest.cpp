@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QElapsedTimer>
 #include <QAudioDevice>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QMediaDevices>
 
 #include "platform/WavePlayer.h"
@@ -11,8 +11,8 @@ using namespace zorbin;
 namespace {
 
 WaveBuffer header(std::uint32_t dataBytes) {
-  WaveBuffer b = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
-                  0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a'};
+  WaveBuffer b = {'R', 'I', 'F', 'F', 0,    0,    0, 0, 'W',  'A',  'V', 'E', 'f', 'm', 't', ' ', 16,  0,   0,   0,
+                  1,   0,   1,   0,   0x40, 0x1F, 0, 0, 0x80, 0x3E, 0,   0,   2,   0,   16,  0,   'd', 'a', 't', 'a'};
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(dataBytes >> (8 * i)));
   b.resize(b.size() + dataBytes, 0);
   return b;

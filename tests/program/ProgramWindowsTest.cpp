@@ -1,5 +1,3 @@
-#include "ProgramWindows.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ProgramWindows.h"
 #include "core/AppState.h"
 #include "core/ResultsLog.h"
 #include "drills/AnswerListWindow.h"

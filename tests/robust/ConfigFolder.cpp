@@ -80,8 +80,8 @@ std::map<QString, QString> readableValues(const QString& iniPath) {
   const QSettings settings(iniPath, QSettings::IniFormat);
   for (const QString& key : settings.allKeys()) {
     const QVariant value = settings.value(key);
-    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
-                                                                   : value.toString();
+    const QString text =
+        value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
     if (!text.isEmpty()) values[key] = text;
   }
   return values;

@@ -17,8 +17,8 @@
 
 #include "ConfigFolder.h"
 #include "ProgramRun.h"
-#include "support/XSession.h"
 #include "core/Settings.h"
+#include "support/XSession.h"
 
 using namespace robust;
 using zorbin::keys::LogData;
@@ -94,27 +94,45 @@ const Case kCases[] = {
     {"EveryKeyControlCharacters", everyKey("\x01\x02\x7f\t"), allCommands(), 3},
     // Values outside their domains.
     {"OutOfDomainLow",
-     outOfDomain({{"OptToi", "0"}, {"OptKeta", "0"}, {"OptKou", "1"}, {"OptLATab", "7"}, {"OptMsg0", "9"},
-                  {"OptSend", "5"}, {"OptEdit", "3"}}),
+     outOfDomain({{"OptToi", "0"},
+                  {"OptKeta", "0"},
+                  {"OptKou", "1"},
+                  {"OptLATab", "7"},
+                  {"OptMsg0", "9"},
+                  {"OptSend", "5"},
+                  {"OptEdit", "3"}}),
      allCommands(), 2},
     {"OutOfDomainHigh",
      outOfDomain({{"OptToi", "150"}, {"OptKeta", "4"}, {"OptKou", "12"}, {"OptLATab", "-1"}, {"OptSend", "-2"}}),
      allCommands(), 2},
     {"OutOfDomainFewProblemsManyTerms", outOfDomain({{"OptToi", "5"}, {"OptKou", "9"}, {"OptKeta", "3"}}),
      allCommands(), 2},
-    {"OutOfDomainFraction", outOfDomain({{"OptToi", "50.5"}, {"OptKeta", "2.9"}, {"OptKou", "7.99"}}),
-     allCommands(), 2},
+    {"OutOfDomainFraction", outOfDomain({{"OptToi", "50.5"}, {"OptKeta", "2.9"}, {"OptKou", "7.99"}}), allCommands(),
+     2},
     {"OutOfDomainCrossingBands",
-     outOfDomain({{"OptSaiten(0)", "90"}, {"OptSaiten(1)", "10"}, {"OptSaiten(2)", "120"}, {"OptSaiten(3)", "-5"},
-                  {"OptSaiten(4)", "99"}, {"OptSaiten(5)", "0"}}),
+     outOfDomain({{"OptSaiten(0)", "90"},
+                  {"OptSaiten(1)", "10"},
+                  {"OptSaiten(2)", "120"},
+                  {"OptSaiten(3)", "-5"},
+                  {"OptSaiten(4)", "99"},
+                  {"OptSaiten(5)", "0"}}),
      allCommands(), 2},
     {"OutOfDomainPositionsOffScreen",
-     outOfDomain({{"A_Left", "-100000"}, {"A_Top", "99999999"}, {"S_Left", "1e30"}, {"S_Top", "-1e30"},
-                  {"SE_Left", "nan"}, {"SE_Top", "inf"}, {"MT_Left", "2147483648"}, {"OptCenter(0)", "2"}}),
+     outOfDomain({{"A_Left", "-100000"},
+                  {"A_Top", "99999999"},
+                  {"S_Left", "1e30"},
+                  {"S_Top", "-1e30"},
+                  {"SE_Left", "nan"},
+                  {"SE_Top", "inf"},
+                  {"MT_Left", "2147483648"},
+                  {"OptCenter(0)", "2"}}),
      allCommands(), 2},
     {"OutOfDomainSoundNames",
-     outOfDomain({{"OptWave(0)", "/nonexistent/SEIKAI.WAV"}, {"OptWave(1)", QByteArray(5000, 'x')},
-                  {"OptWave2(0)", "."}, {"OptWave2(1)", "/"}, {"OptWave2(2)", "../../../../etc/passwd"}}),
+     outOfDomain({{"OptWave(0)", "/nonexistent/SEIKAI.WAV"},
+                  {"OptWave(1)", QByteArray(5000, 'x')},
+                  {"OptWave2(0)", "."},
+                  {"OptWave2(1)", "/"},
+                  {"OptWave2(2)", "../../../../etc/passwd"}}),
      allCommands(), 2},
     // Damaged log rows.
     {"RowTruncatedInAField", damagedRow("2026/12/05,午前 10"), subtraction(), 3},
@@ -140,9 +158,9 @@ const Case kCases[] = {
     {"FileWithoutSections", fileBytes("OptToi=20\nLogData(1)=" + readableRow(1) + "\n"), subtraction(), 0},
     {"FileCutInTheMiddleOfALine", fileBytes(withReadableRows("LogData(3)=2026/12/03,午")), subtraction(), 3},
     {"FileLinesWithoutEquals", fileBytes(withReadableRows("LogData(3)\n=\n==\n[\n[]\n")), subtraction(), 2},
-    {"FileSectionsTwice", fileBytes(withReadableRows("[Config]\nOptToi=30\n[Position]\nLogData(3)=" +
-                                                     readableRow(3) + "\n")),
-     subtraction(), 3},
+    {"FileSectionsTwice",
+     fileBytes(withReadableRows("[Config]\nOptToi=30\n[Position]\nLogData(3)=" + readableRow(3) + "\n")), subtraction(),
+     3},
     {"FileCrLfAndByteOrderMark", fileBytes("\xef\xbb\xbf" + Ini::withRows({1, 2}).bytes().replace("\n", "\r\n")),
      subtraction(), 2},
     // The folder and the file themselves.
@@ -161,10 +179,16 @@ const Case kCases[] = {
        QFile::setPermissions(QDir(home).filePath(QStringLiteral("ZORBIN")), {});
      },
      subtraction(), 2},
-    {"FileReadOnly", [](const QString& home) { writeReadOnlyIni(home, Ini::withRows({1, 2, 3}).bytes()); },
+    {"FileReadOnly",
+     [](const QString& home) {
+       writeReadOnlyIni(home, Ini::withRows({1, 2, 3}).bytes());
+     },
      allCommands(), 3},
-    {"DiskFull", [](const QString& home) { writeIni(home, Ini::withRows({1, 2, 3}).bytes()); }, allCommands(), 3,
-     true, 0},
+    {"DiskFull",
+     [](const QString& home) {
+       writeIni(home, Ini::withRows({1, 2, 3}).bytes());
+     },
+     allCommands(), 3, true, 0},
 };
 
 class CorruptSettings : public testing::TestWithParam<Case> {};
@@ -237,7 +261,11 @@ std::initializer_list<int> fullLog() {
 }
 
 const SaveCase kSaveCases[] = {
-    {"Writable", [](const QString& home) { writeIni(home, quietSheet({1, 2})); }, Outcome::Saved},
+    {"Writable",
+     [](const QString& home) {
+       writeIni(home, quietSheet({1, 2}));
+     },
+     Outcome::Saved},
     {"WritableWithRecordsOfOtherForms",
      [](const QString& home) {
        Ini ini;
@@ -246,13 +274,19 @@ const SaveCase kSaveCases[] = {
        writeIni(home, quietSheet({3}, ini));
      },
      Outcome::Saved},
-    {"DiskFull", [](const QString& home) { writeIni(home, quietSheet({1, 2})); }, Outcome::Refused, 0},
-    {"DiskFullWithAFullLog", [](const QString& home) { writeIni(home, quietSheet(fullLog())); }, Outcome::Refused,
-     0},
+    {"DiskFull",
+     [](const QString& home) {
+       writeIni(home, quietSheet({1, 2}));
+     },
+     Outcome::Refused, 0},
+    {"DiskFullWithAFullLog", [](const QString& home) { writeIni(home, quietSheet(fullLog())); }, Outcome::Refused, 0},
     {"FolderIsAFile", [](const QString& home) { makeFolderAFile(home); }, Outcome::Refused},
     {"FileIsAFolder", [](const QString& home) { QDir(home).mkpath(QStringLiteral("ZORBIN/ZORBIN.ini")); },
      Outcome::Refused},
-    {"FileReadOnly", [](const QString& home) { writeReadOnlyIni(home, quietSheet({1, 2})); },
+    {"FileReadOnly",
+     [](const QString& home) {
+       writeReadOnlyIni(home, quietSheet({1, 2}));
+     },
      Outcome::RefusedUnlessRoot},
 };
 
@@ -271,8 +305,8 @@ TEST_P(SaveResult, AWriteThatFailsIsReportedAndLosesNothing) {
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
   c.prepare(home.path());
-  const bool saved = c.outcome == Outcome::Saved ||
-                     (c.outcome == Outcome::RefusedUnlessRoot && folderTakesFiles(home.path()));
+  const bool saved =
+      c.outcome == Outcome::Saved || (c.outcome == Outcome::RefusedUnlessRoot && folderTakesFiles(home.path()));
   const QString ini = iniPath(home.path());
   const QByteArray fileBefore = fileContents(ini);
   const QByteArray folderFileBefore = fileContents(QDir(home.path()).filePath(QStringLiteral("ZORBIN")));
@@ -286,7 +320,8 @@ TEST_P(SaveResult, AWriteThatFailsIsReportedAndLosesNothing) {
   const QString drill = run.waitForWindow(QStringLiteral("引き算"));
   ASSERT_FALSE(drill.isEmpty());
   for (int problem = 0; problem < 10; ++problem)
-    ASSERT_TRUE(x11test::x11::typeText(drill, QStringLiteral("1")) && x11test::x11::pressKeys(drill, {QStringLiteral("Return")}));
+    ASSERT_TRUE(x11test::x11::typeText(drill, QStringLiteral("1")) &&
+                x11test::x11::pressKeys(drill, {QStringLiteral("Return")}));
   ASSERT_TRUE(x11test::x11::pressKeys(drill, {QStringLiteral("ctrl+s")}));
   // Both outcomes answer in a box titled 保存確認; a refused save leaves the sheet open.
   EXPECT_TRUE(run.closeMessage(QStringLiteral("保存確認"))) << "no message after the save command";

@@ -29,11 +29,16 @@ struct Case {
 
 std::string damageName(Damage damage) {
   switch (damage) {
-    case Damage::Removed: return "Removed";
-    case Damage::Empty: return "Empty";
-    case Damage::CutAfter20Bytes: return "CutAfter20Bytes";
-    case Damage::CutInHalf: return "CutInHalf";
-    case Damage::RandomBytes: return "RandomBytes";
+    case Damage::Removed:
+      return "Removed";
+    case Damage::Empty:
+      return "Empty";
+    case Damage::CutAfter20Bytes:
+      return "CutAfter20Bytes";
+    case Damage::CutInHalf:
+      return "CutInHalf";
+    case Damage::RandomBytes:
+      return "RandomBytes";
   }
   return {};
 }
@@ -47,9 +52,8 @@ std::vector<Case> cases() {
   for (const char* file : {"SEIKAI.WAV", "BYEBYE.WAV", "MULT2.ICO", "help/index.tsv"})
     for (const Damage damage : everyDamage) all.push_back({file, damage});
   for (const char* file : {"MACHIGAE.WAV", "MANTEN.WAV", "YOKUDEKI.WAV", "SONOCHOU.WAV", "MOTTOGAN.WAV", "TAX.ICO",
-                           "zorbin.svg", "tb_subtract.svg", "mark_check.svg", "mark_circle.svg",
-                           "kind_subtract.svg", "help/drill-subtract.html", "help/drill-mult.html",
-                           "help/help.css"}) {
+                           "zorbin.svg", "tb_subtract.svg", "mark_check.svg", "mark_circle.svg", "kind_subtract.svg",
+                           "help/drill-subtract.html", "help/drill-mult.html", "help/help.css"}) {
     all.push_back({file, Damage::Removed});
     all.push_back({file, Damage::RandomBytes});
   }
@@ -59,8 +63,9 @@ std::vector<Case> cases() {
 
 // The executable and every file the program reads beside it.
 void copyProgramFolder(const QString& from, const QString& to) {
-  QDirIterator it(from, {QStringLiteral("zorbin"), QStringLiteral("*.WAV"), QStringLiteral("*.ICO"),
-                         QStringLiteral("*.png"), QStringLiteral("*.svg")},
+  QDirIterator it(from,
+                  {QStringLiteral("zorbin"), QStringLiteral("*.WAV"), QStringLiteral("*.ICO"), QStringLiteral("*.png"),
+                   QStringLiteral("*.svg")},
                   QDir::Files);
   while (it.hasNext()) {
     it.next();
@@ -84,15 +89,21 @@ bool damage(const QString& path, Damage how) {
   if (bytes.size() < 40) return false;
   QByteArray damaged;
   switch (how) {
-    case Damage::Empty: break;
-    case Damage::CutAfter20Bytes: damaged = bytes.left(20); break;
-    case Damage::CutInHalf: damaged = bytes.left(bytes.size() / 2); break;
+    case Damage::Empty:
+      break;
+    case Damage::CutAfter20Bytes:
+      damaged = bytes.left(20);
+      break;
+    case Damage::CutInHalf:
+      damaged = bytes.left(bytes.size() / 2);
+      break;
     case Damage::RandomBytes: {
       std::mt19937 random(static_cast<unsigned>(bytes.size()));
       for (qsizetype i = 0; i < bytes.size(); ++i) damaged += static_cast<char>(random() & 0xff);
       break;
     }
-    case Damage::Removed: break;
+    case Damage::Removed:
+      break;
   }
   return file.resize(0) && file.write(damaged) == damaged.size();
 }

@@ -1,10 +1,11 @@
 #include "ProgramRun.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QProcessEnvironment>
 #include <QThread>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "support/XSession.h"
 
@@ -92,11 +93,13 @@ QString ProgramRun::mainWindow() {
 QString ProgramRun::openAndClose(const Command& command) {
   const QString title = QString::fromUtf8(command.title);
   if (mainWindow().isEmpty()) return QStringLiteral("no main window");
-  if (!x11test::x11::pressKeys(main_, {QString::fromUtf8(command.keys)})) return QStringLiteral("could not press ") + command.keys;
+  if (!x11test::x11::pressKeys(main_, {QString::fromUtf8(command.keys)}))
+    return QStringLiteral("could not press ") + command.keys;
   const QString window = waitForWindow(title);
   if (window.isEmpty()) return title + QStringLiteral(" did not open");
   if (command.answers) {
-    if (!x11test::x11::typeText(window, QStringLiteral("1")) || !x11test::x11::pressKeys(window, {QStringLiteral("Return")}))
+    if (!x11test::x11::typeText(window, QStringLiteral("1")) ||
+        !x11test::x11::pressKeys(window, {QStringLiteral("Return")}))
       return QStringLiteral("could not answer in ") + title;
   }
   if (!running()) return QStringLiteral("the program ended in ") + title;

@@ -8,8 +8,8 @@ namespace robust {
 
 // A command of the main window that opens a window, and the title of the window it opens.
 struct Command {
-  const char* keys;   // the shortcut, in xdotool's names
-  const char* title;  // the window it opens
+  const char* keys;       // the shortcut, in xdotool's names
+  const char* title;      // the window it opens
   QStringList closeKeys;  // what closes that window again
   bool answers;           // a drill: one problem is answered before it closes
 };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QString>
 #include <QStringList>
-#include <sys/types.h>
 
 namespace x11test {
 
