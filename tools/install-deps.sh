@@ -13,6 +13,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox xdotool x11-utils libxtst-dev libxdo-dev libxcb1-dev
   pulseaudio poppler-utils dbus dbus-x11 at-spi2-core python3-pyatspi
+  postgresql libqt6sql6-psql
 )
 
 packages=("${build_packages[@]}")
