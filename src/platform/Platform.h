@@ -71,7 +71,8 @@ class Platform {
   virtual QString standardEditor(const QString& fileName) = 0;
   virtual bool fileExists(const QString& path) = 0;
   // Starts the program file as a process of its own, without arguments and without a
-  // shell. Its process id, or 0 when it could not be started.
+  // shell; in a Wayland session as an X11 client, so typing reaches it. Its process id, or
+  // 0 when it could not be started.
   virtual qint64 startProgram(const QString& path) = 0;
   // Waits (at most timeoutMs) for the main window of the started process to appear, and
   // gives it the focus. Its window id, or 0 when none appeared or it did not take the focus.

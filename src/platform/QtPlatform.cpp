@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DisplaySession.h"
 #include "TextEditorLookup.h"
 #include "WavePlayer.h"
 #include "core/EditorLines.h"
@@ -171,6 +172,7 @@ qint64 QtPlatform::startProgram(const QString& path) {
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
+  process.setProcessEnvironment(display_session::editorEnvironment(QProcessEnvironment::systemEnvironment()));
 #ifdef ZORBIN_HAVE_X11
   std::vector<unsigned long> before;
   if (desktop_->display) before = desktop_->display->clientWindows();
