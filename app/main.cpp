@@ -1,18 +1,73 @@
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QProcessEnvironment>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "ProgramWindows.h"
 #include "common/Pictures.h"
+#include "core/CommandLine.h"
 #include "log/SaveResult.h"
+#include "platform/DisplaySession.h"
 #include "platform/QSettingsBackend.h"
 #include "platform/QtPlatform.h"
 #include "platform/Twips.h"
 #include "shell/SplashScreen.h"
 #include "shell/Startup.h"
 
+namespace {
+
+bool japaneseLocale() {
+  return zorbin::isJapaneseLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
+zorbin::CommandLineAnswer readArguments(const std::vector<std::string>& arguments) {
+  return zorbin::readCommandLine(arguments, ZORBIN_VERSION, japaneseLocale());
+}
+
+// The arguments Qt is started with: the program's own, after a "-platform" choice of ours
+// that one given on the command line still overrides.
+class QtArguments {
+ public:
+  QtArguments(int argc, char* argv[], const QString& platform) : platform_(platform.toLocal8Bit()) {
+    values_.assign(argv, argv + argc);
+    if (!platform_.isEmpty()) values_.insert(values_.begin() + 1, {option_.data(), platform_.data()});
+    count_ = static_cast<int>(values_.size());
+    values_.push_back(nullptr);
+  }
+  int& count() { return count_; }
+  char** values() { return values_.data(); }
+
+ private:
+  QByteArray option_ = "-platform";
+  QByteArray platform_;
+  std::vector<char*> values_;
+  int count_ = 0;
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  // --help and --version answer before Qt starts: no window opens and the store is not read.
+  const zorbin::CommandLineAnswer early = readArguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (early.action == zorbin::CommandLineAnswer::Action::Print) {
+    std::fputs(early.text.c_str(), stdout);
+    return early.exitCode;
+  }
+  QtArguments qtArguments(argc, argv,
+                          zorbin::display_session::preferredQtPlatform(QProcessEnvironment::systemEnvironment()));
+  QApplication app(qtArguments.count(), qtArguments.values());
+  // What Qt did not take as its own options is refused, before anything else happens.
+  std::vector<std::string> rest;
+  for (const QString& argument : QCoreApplication::arguments().mid(1)) rest.push_back(argument.toStdString());
+  if (const zorbin::CommandLineAnswer late = readArguments(rest);
+      late.action == zorbin::CommandLineAnswer::Action::Refuse) {
+    std::fputs(late.text.c_str(), stderr);
+    return late.exitCode;
+  }
   QApplication::setApplicationName(QStringLiteral("ZORBIN"));
   // The program speaks Japanese, so the system dialogs (print, file) do too.
   QTranslator qtTexts;
