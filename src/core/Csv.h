@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zorbin {
+
+// Comma-separated values as RFC 4180 writes them, for spreadsheet programs.
+
+// The byte-order mark that makes spreadsheet programs read a file as UTF-8 (and so show
+// Japanese text), written once at its start.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// A field as written: in double quotes, with every quote doubled, when it holds a comma,
+// a double quote, a carriage return or a line feed; as it is otherwise.
+std::string csvField(std::string_view text);
+// The fields separated by commas and ended by CR LF.
+std::string csvRecord(std::span<const std::string> fields);
+
+// Text from the learner (a name, a typed answer) for a cell: a text that a spreadsheet
+// would run as a formula (starting with =, +, -, @, a tab or a carriage return) gets a
+// leading apostrophe, unless it is a plain number such as "-5".
+std::string spreadsheetText(std::string_view text);
+
+}  // namespace zorbin

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Csv.h"
+
+using namespace zorbin;
+
+namespace {
+
+struct Field {
+  const char* text;
+  const char* written;
+};
+
+class CsvFields : public testing::TestWithParam<Field> {};
+
+TEST_P(CsvFields, QuotedOnlyWhereNeeded) { EXPECT_EQ(csvField(GetParam().text), GetParam().written); }
+
+INSTANTIATE_TEST_SUITE_P(Rfc4180, CsvFields,
+                         testing::Values(Field{"", ""}, Field{"12", "12"}, Field{"足し算", "足し算"},
+                                         Field{"a b", "a b"}, Field{"1,2", "\"1,2\""},
+                                         Field{"say \"hi\"", "\"say \"\"hi\"\"\""}, Field{"\"", "\"\"\"\""},
+                                         Field{"two\nlines", "\"two\nlines\""}, Field{"cr\rlf", "\"cr\rlf\""},
+                                         Field{"，全角", "，全角"}));
+
+TEST(CsvRecord, CommasBetweenAndCrLfAtTheEnd) {
+  const std::vector<std::string> fields{"たろう", "1,5", "", "x\"y"};
+  EXPECT_EQ(csvRecord(fields), "たろう,\"1,5\",,\"x\"\"y\"\r\n");
+  EXPECT_EQ(csvRecord(std::vector<std::string>{}), "\r\n");
+}
+
+struct Guarded {
+  const char* text;
+  const char* cell;
+};
+
+class SpreadsheetText : public testing::TestWithParam<Guarded> {};
+
+TEST_P(SpreadsheetText, FormulasAreNotRun) { EXPECT_EQ(spreadsheetText(GetParam().text), GetParam().cell); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, SpreadsheetText,
+                         testing::Values(Guarded{"", ""}, Guarded{"はなこ", "はなこ"}, Guarded{"42", "42"},
+                                         Guarded{"-5", "-5"}, Guarded{"+7", "+7"},
+                                         Guarded{"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"}, Guarded{"+1+1", "'+1+1"},
+                                         Guarded{"-2a", "'-2a"}, Guarded{"@SUM(A1)", "'@SUM(A1)"},
+                                         Guarded{"\t=1", "'\t=1"}, Guarded{"1=1", "1=1"}));
+
+}  // namespace
