@@ -124,7 +124,7 @@ class Session:
     """Xvfb + openbox + the program, with its own settings folder."""
 
     def __init__(self, program, size=(1280, 1024), scale=None, settings=None, splash=False,
-                 config_home=None):
+                 config_home=None, environment=None):
         self.program = program = os.path.abspath(program)
         self.tmp = tempfile.mkdtemp(prefix="zorbin-e2e-")
         self.config_home = config_home or os.path.join(self.tmp, "config")
@@ -149,6 +149,7 @@ class Session:
             env.pop(name, None)
         if scale:
             env["QT_SCALE_FACTOR"] = str(scale)
+        env.update(environment or {})
         self.env = env
         self.started = time.monotonic()
         with open(os.path.join(self.tmp, "stderr"), "w") as errors:
@@ -207,6 +208,12 @@ class Session:
     def active_window(self):
         out = self.x("xdotool", "getactivewindow", check=False).strip()
         return int(out) if out else None
+
+    def picture(self, window, bottom_margin=0):
+        """The window's client area as the X server shows it, without its lowest rows: raw
+        pixels (32 bits each), for comparing two moments."""
+        x, y, width, height = self.geometry(window)
+        return _grab(self.display, window, width, height - bottom_margin)
 
     def geometry(self, window):
         """(x, y, width, height) of the window's client area on the screen."""
@@ -300,6 +307,40 @@ class Session:
 
     def __exit__(self, *exc):
         self.close()
+
+
+def _grab(display_name, window, width, height):
+    import ctypes
+
+    class XImage(ctypes.Structure):
+        _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                    ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                    ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                    ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                    ("bits_per_pixel", ctypes.c_int)]
+
+    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XGetImage.restype = ctypes.POINTER(XImage)
+    xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                               ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    xlib.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(display_name.encode())
+    if not display:
+        raise SessionError("cannot open the display " + display_name)
+    try:
+        z_pixmap, all_planes = 2, 0xFFFFFFFF
+        image = xlib.XGetImage(display, window, 0, 0, width, height, all_planes, z_pixmap)
+        if not image:
+            raise SessionError("no picture of window %d" % window)
+        try:
+            return ctypes.string_at(image.contents.data, image.contents.bytes_per_line * image.contents.height)
+        finally:
+            xlib.XDestroyImage(image)
+    finally:
+        xlib.XCloseDisplay(display)
 
 
 def _regex(text):
