@@ -142,8 +142,8 @@ GRANT INSERT (id, learner_id, class_name, kind, problems, digits, fewer_digits, 
               practice, practice_of, imported, started_at, ended_at, ending, saved, answered, correct,
               correct_seconds, correct_millis, average_seconds, rate)
   ON zorbin.sheets TO zorbin_learner;
--- What changes while a sheet is worked; never whose sheet it is, its kind or its start.
-GRANT UPDATE (class_name, ended_at, ending, saved, answered, correct, correct_seconds, correct_millis,
+-- What changes while a sheet is worked; never whose sheet it is, its class, kind or start.
+GRANT UPDATE (ended_at, ending, saved, answered, correct, correct_seconds, correct_millis,
               average_seconds, rate, received_at)
   ON zorbin.sheets TO zorbin_learner;
 GRANT INSERT (id, sheet_id, number, operands, answer, typed, correct, seconds, millis, answered_at)

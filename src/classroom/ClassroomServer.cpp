@@ -1,0 +1,254 @@
+#include "ClassroomServer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+namespace zorbin {
+namespace {
+
+// PostgreSQL text holds no NUL character; anything else passes as it is.
+QString serverText(const std::string& text) {
+  QString value = QString::fromUtf8(text);
+  value.remove(QChar(0));
+  return value;
+}
+
+QJsonValue uuidOrNull(const std::string& uuid) {
+  if (uuid.empty()) return QJsonValue::Null;
+  return serverText(uuid);
+}
+
+QJsonValue millisOrNull(std::int64_t millis) {
+  if (millis <= 0) return QJsonValue::Null;
+  return static_cast<qint64>(millis);
+}
+
+QByteArray learnerRows(const std::vector<LearnerRecord>& learners) {
+  QJsonArray rows;
+  for (const LearnerRecord& learner : learners) {
+    rows.append(QJsonObject{{QStringLiteral("id"), serverText(learner.uuid)},
+                            {QStringLiteral("name"), serverText(learner.name)}});
+  }
+  return QJsonDocument(rows).toJson(QJsonDocument::Compact);
+}
+
+QByteArray sheetRows(const std::vector<SheetRecord>& sheets, const QString& className) {
+  QJsonArray rows;
+  for (const SheetRecord& sheet : sheets) {
+    rows.append(QJsonObject{
+        {QStringLiteral("id"), serverText(sheet.uuid)},
+        {QStringLiteral("learner_id"), serverText(sheet.learnerUuid)},
+        {QStringLiteral("class_name"), className},
+        {QStringLiteral("kind"), QString::fromUtf8(kindCode(sheet.kind).data(), kindCode(sheet.kind).size())},
+        {QStringLiteral("problems"), sheet.settings.problems},
+        {QStringLiteral("digits"), sheet.settings.digits},
+        {QStringLiteral("fewer_digits"), sheet.settings.fewerDigits},
+        {QStringLiteral("terms"), sheet.settings.terms},
+        {QStringLiteral("negative_allowed"), sheet.settings.negativeAllowed},
+        {QStringLiteral("options"), serverText(sheet.options)},
+        {QStringLiteral("practice"), sheet.practice},
+        {QStringLiteral("practice_of"), uuidOrNull(sheet.practiceOf)},
+        {QStringLiteral("imported"), sheet.imported},
+        {QStringLiteral("started_at"), static_cast<qint64>(sheet.startedAt)},
+        {QStringLiteral("ended_at"), millisOrNull(sheet.endedAt)},
+        {QStringLiteral("ending"), QString::fromUtf8(endingCode(sheet.ending).data(), endingCode(sheet.ending).size())},
+        {QStringLiteral("saved"), sheet.saved},
+        {QStringLiteral("answered"), sheet.answered},
+        {QStringLiteral("correct"), sheet.correct},
+        {QStringLiteral("correct_seconds"), static_cast<qint64>(sheet.correctSeconds)},
+        {QStringLiteral("correct_millis"), static_cast<qint64>(sheet.correctMillis)},
+        {QStringLiteral("average_seconds"), sheet.averageSeconds},
+        {QStringLiteral("rate"), sheet.rate},
+    });
+  }
+  return QJsonDocument(rows).toJson(QJsonDocument::Compact);
+}
+
+QByteArray answerRows(const std::vector<SheetAnswer>& answers) {
+  QJsonArray rows;
+  for (const auto& [sheetUuid, answer] : answers) {
+    QJsonArray operands;
+    for (const std::int32_t operand : answer.operands) operands.append(operand);
+    rows.append(QJsonObject{
+        {QStringLiteral("id"), serverText(answer.uuid)},
+        {QStringLiteral("sheet_id"), serverText(sheetUuid)},
+        {QStringLiteral("number"), answer.number},
+        {QStringLiteral("operands"), operands},
+        {QStringLiteral("answer"), answer.answer},
+        {QStringLiteral("typed"), serverText(answer.typed)},
+        {QStringLiteral("correct"), answer.correct},
+        {QStringLiteral("seconds"), answer.seconds},
+        {QStringLiteral("millis"), answer.millis},
+        {QStringLiteral("answered_at"), static_cast<qint64>(answer.answeredAt)},
+    });
+  }
+  return QJsonDocument(rows).toJson(QJsonDocument::Compact);
+}
+
+// Each statement takes all rows of its table as one JSON array, so a batch costs three
+// round trips however many rows it holds. Times travel as milliseconds since 1970.
+const char* const insertLearners = R"sql(
+INSERT INTO zorbin.learners (id, name)
+SELECT r.id, r.name FROM json_to_recordset(CAST(? AS json)) AS r(id uuid, name text)
+ON CONFLICT DO NOTHING
+)sql";
+
+// A sheet already there is brought forward, never back: a batch read before a later one
+// but sent after it leaves the later state in place.
+const char* const upsertSheets = R"sql(
+INSERT INTO zorbin.sheets AS s (id, learner_id, class_name, kind, problems, digits, fewer_digits, terms,
+  negative_allowed, options, practice, practice_of, imported, started_at, ended_at, ending, saved, answered,
+  correct, correct_seconds, correct_millis, average_seconds, rate)
+SELECT r.id, r.learner_id, r.class_name, r.kind, r.problems, r.digits, r.fewer_digits, r.terms,
+  r.negative_allowed, r.options, r.practice, r.practice_of, r.imported, to_timestamp(r.started_at / 1000.0),
+  to_timestamp(r.ended_at / 1000.0), r.ending, r.saved, r.answered, r.correct, r.correct_seconds,
+  r.correct_millis, r.average_seconds, r.rate
+FROM json_to_recordset(CAST(? AS json)) AS r(id uuid, learner_id uuid, class_name text, kind text, problems int,
+  digits int, fewer_digits bool, terms int, negative_allowed bool, options text, practice bool, practice_of uuid,
+  imported bool, started_at bigint, ended_at bigint, ending text, saved bool, answered int, correct int,
+  correct_seconds bigint, correct_millis bigint, average_seconds int, rate int)
+ON CONFLICT (id) DO UPDATE SET ended_at = EXCLUDED.ended_at, ending = EXCLUDED.ending, saved = EXCLUDED.saved,
+  answered = EXCLUDED.answered, correct = EXCLUDED.correct, correct_seconds = EXCLUDED.correct_seconds,
+  correct_millis = EXCLUDED.correct_millis, average_seconds = EXCLUDED.average_seconds, rate = EXCLUDED.rate,
+  received_at = now()
+WHERE EXCLUDED.answered >= s.answered AND (s.ending = 'open' OR EXCLUDED.ending <> 'open')
+  AND (EXCLUDED.saved OR NOT s.saved)
+  AND (EXCLUDED.answered, EXCLUDED.correct, EXCLUDED.ending, EXCLUDED.ended_at, EXCLUDED.saved)
+    IS DISTINCT FROM (s.answered, s.correct, s.ending, s.ended_at, s.saved)
+)sql";
+
+const char* const insertAnswers = R"sql(
+INSERT INTO zorbin.answers (id, sheet_id, number, operands, answer, typed, correct, seconds, millis, answered_at)
+SELECT r.id, r.sheet_id, r.number, r.operands, r.answer, r.typed, r.correct, r.seconds, r.millis,
+  to_timestamp(r.answered_at / 1000.0)
+FROM json_to_recordset(CAST(? AS json)) AS r(id uuid, sheet_id uuid, number int, operands int[], answer int,
+  typed text, correct bool, seconds int, millis int, answered_at bigint)
+ON CONFLICT DO NOTHING
+)sql";
+
+// Whether the server refused what was sent (SQLSTATE classes 22 data, 23 integrity, 42
+// names and rights) rather than the session failing (connection, shutdown, resources):
+// sending the same again will not help.
+bool isRejection(const QString& sqlState) {
+  return sqlState.startsWith(QStringLiteral("22")) || sqlState.startsWith(QStringLiteral("23")) ||
+         sqlState.startsWith(QStringLiteral("42"));
+}
+
+}  // namespace
+
+ClassroomServer::ClassroomServer(ClassroomConfig config)
+    : config_(std::move(config)), connectionName_(QStringLiteral("classroom-") + QUuid::createUuid().toString()) {}
+
+ClassroomServer::~ClassroomServer() {
+  close();
+  QSqlDatabase::removeDatabase(connectionName_);
+}
+
+bool ClassroomServer::fail(const QString& what, const QSqlError& why) {
+  error_ = what + QStringLiteral(": ") + why.text().trimmed();
+  rejected_ = isRejection(why.nativeErrorCode());
+  close();
+  return false;
+}
+
+void ClassroomServer::close() {
+  open_ = false;
+  statements_.reset();
+  QSqlDatabase connection = database();
+  if (connection.isValid()) connection.close();
+}
+
+bool ClassroomServer::open() {
+  if (open_) return true;
+  rejected_ = false;
+  if (!config_.problem.isEmpty()) {
+    error_ = config_.problem;
+    return false;
+  }
+  QSqlDatabase connection = database();
+  if (!connection.isValid()) {
+    connection = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+    if (!connection.isValid()) {
+      error_ = QStringLiteral("接続できません: PostgreSQL の Qt ドライバ (libqt6sql6-psql) がありません");
+      return false;
+    }
+    connection.setConnectOptions(config_.connectOptions());
+  }
+  if (!connection.open()) return fail(QStringLiteral("接続できません"), connection.lastError());
+  QSqlError why;
+  const QString what = readSession(connection, why);
+  if (!what.isEmpty()) return fail(what, why);
+  open_ = true;
+  return true;
+}
+
+QString ClassroomServer::readSession(QSqlDatabase& connection, QSqlError& why) {
+  QSqlQuery query(connection);
+  if (!query.exec(QStringLiteral("SELECT version FROM zorbin.schema_version")) || !query.next()) {
+    why = query.lastError();
+    return QStringLiteral("学級の記録の表がありません");
+  }
+  if (query.value(0).toInt() != kClassroomSchemaVersion) {
+    why = QSqlError(query.value(0).toString());
+    return QStringLiteral("学級の記録の表の版が違います");
+  }
+  if (!query.exec(QStringLiteral("SELECT session_user, pg_has_role(session_user, 'zorbin_learner', 'MEMBER'), "
+                                 "pg_has_role(session_user, 'zorbin_teacher', 'MEMBER')")) ||
+      !query.next()) {
+    why = query.lastError();
+    return QStringLiteral("役割を確かめられません");
+  }
+  account_ = query.value(0).toString();
+  learner_ = query.value(1).toBool();
+  teacher_ = query.value(2).toBool();
+
+  // Prepared once for the session.
+  statements_ =
+      std::make_unique<Statements>(Statements{QSqlQuery(connection), QSqlQuery(connection), QSqlQuery(connection)});
+  const std::pair<QSqlQuery*, const char*> statements[] = {
+      {&statements_->learners, insertLearners},
+      {&statements_->sheets, upsertSheets},
+      {&statements_->answers, insertAnswers},
+  };
+  for (const auto& [statement, sql] : statements) {
+    if (!statement->prepare(QString::fromUtf8(sql))) {
+      why = statement->lastError();
+      return QStringLiteral("送信の準備ができません");
+    }
+  }
+  return {};
+}
+
+bool ClassroomServer::upload(const UploadBatch& batch) {
+  if (!open()) return false;
+  QSqlDatabase connection = database();
+  if (!connection.transaction()) return fail(QStringLiteral("送信できません"), connection.lastError());
+  const QSqlError why = writeBatch(batch);
+  if (why.isValid()) {
+    connection.rollback();
+    return fail(QStringLiteral("送信できません"), why);
+  }
+  if (!connection.commit()) return fail(QStringLiteral("送信できません"), connection.lastError());
+  return true;
+}
+
+QSqlError ClassroomServer::writeBatch(const UploadBatch& batch) {
+  const std::pair<QSqlQuery*, QByteArray> steps[] = {
+      {&statements_->learners, learnerRows(batch.learners)},
+      {&statements_->sheets, sheetRows(batch.sheets, config_.className)},
+      {&statements_->answers, answerRows(batch.answers)},
+  };
+  for (const auto& [query, rows] : steps) {
+    if (rows == "[]") continue;
+    query->addBindValue(QString::fromUtf8(rows));
+    if (!query->exec()) return query->lastError();
+  }
+  return {};
+}
+
+}  // namespace zorbin

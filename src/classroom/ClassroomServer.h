@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClassroomConfig.h"
+#include "core/History.h"
+
+namespace zorbin {
+
+// An answer with the sheet it was given on.
+struct SheetAnswer {
+  std::string sheetUuid;
+  AnswerRecord answer;
+};
+
+// What one upload carries: the learners and sheets its answers belong to come with them,
+// so a batch never depends on an earlier one having arrived.
+struct UploadBatch {
+  std::vector<LearnerRecord> learners;
+  std::vector<SheetRecord> sheets;
+  std::vector<SheetAnswer> answers;
+
+  bool empty() const { return learners.empty() && sheets.empty() && answers.empty(); }
+};
+
+// One session with the classroom's database (tools/classroom-setup.sql), used by the thread
+// that made it. Every failure leaves the session closed with the reason in error(); the
+// next call that needs the server opens it again.
+class ClassroomServer {
+ public:
+  explicit ClassroomServer(ClassroomConfig config);
+  ClassroomServer(const ClassroomServer&) = delete;
+  ClassroomServer& operator=(const ClassroomServer&) = delete;
+  ~ClassroomServer();
+
+  // Connects (unless connected) and checks that the database holds a schema this program
+  // knows and what the session's role may do.
+  bool open();
+  bool isOpen() const { return open_; }
+  void close();
+
+  // The role the session logged in as, and whether it is a learner or a teacher.
+  const QString& account() const { return account_; }
+  bool isLearner() const { return learner_; }
+  bool isTeacher() const { return teacher_; }
+  const ClassroomConfig& config() const { return config_; }
+
+  // Writes the batch in one transaction, all of it or nothing: the learners and answers the
+  // server does not hold yet, and the sheets it does not hold or holds at an earlier stage
+  // (fewer answers, still open, not yet saved). Sending a batch again changes nothing. The
+  // sheets go to the class of the configuration.
+  bool upload(const UploadBatch& batch);
+
+  const QString& error() const { return error_; }
+  // Whether the last failure was the server refusing the data or the rights (sending the
+  // same again fails again) rather than the session or the network failing.
+  bool rejected() const { return rejected_; }
+  QSqlDatabase database() const { return QSqlDatabase::database(connectionName_, false); }
+
+ private:
+  bool fail(const QString& what, const QSqlError& why);
+  // The session's role and the schema's version; empty text, or what is wrong with `why`.
+  QString readSession(QSqlDatabase& connection, QSqlError& why);
+  QSqlError writeBatch(const UploadBatch& batch);
+
+  struct Statements {
+    QSqlQuery learners, sheets, answers;
+  };
+
+  ClassroomConfig config_;
+  QString connectionName_;
+  bool open_ = false;
+  std::unique_ptr<Statements> statements_;
+  QString account_;
+  bool learner_ = false;
+  bool teacher_ = false;
+  QString error_;
+  bool rejected_ = false;
+};
+
+// The schema version this program reads and writes.
+inline constexpr int kClassroomSchemaVersion = 1;
+
+}  // namespace zorbin
