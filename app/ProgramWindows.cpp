@@ -48,22 +48,31 @@ void ProgramWindows::openDrill(DrillKind kind) {
   auto* drill = new DrillWindow(state_, platform_, *this, kind, random_);
   drill->setAttribute(Qt::WA_DeleteOnClose);
   drill_ = drill;
+  // The exit sound counts the wrong answers of the drill opened most recently.
+  state_.missCount = 0;
+  connect(drill, &DrillWindow::problemAnswered, this, [this](const AnsweredProblem& problem) {
+    if (!problem.correct) state_.missCount += 1;
+  });
   if (state_.settings.isOn(keys::OptSeiDisp)) {
     // A child of the drill: it stays above it, its sheet lives as long as it does, and it
     // goes with the drill.
     auto* list = new AnswerListWindow(state_, platform_, drill->sheet(), windowFor(kind), drill);
     list_ = list;
-    connect(drill, &DrillWindow::problemAnswered, list, &AnswerListWindow::reveal);
+    connect(drill, &DrillWindow::problemAnswered, list,
+            [list](const AnsweredProblem& problem) { list->reveal(problem.number); });
     connect(drill, &DrillWindow::sheetFinished, list, &AnswerListWindow::sheetFinished);
     list->show();
   }
-  connect(drill, &DrillWindow::saveRequested, this, [this, drill] { saveResult(drill); });
+  connect(drill, &DrillWindow::saveRequested, this, [this, drill](const FinishedSheet& sheet) {
+    if (SaveResult(state_, platform_, drill, sheet)) drill->closeAfterSave();
+  });
   connect(drill, &DrillWindow::closing, this, &ProgramWindows::drillClosing);
   drill->show();
   drill->activateWindow();
 }
 
-void ProgramWindows::drillClosing() {
+void ProgramWindows::drillClosing(const FinishedSheet& sheet) {
+  leaveResult(sheet);
   if (list_) {
     list_->storePositionAndClose();
   } else {
@@ -71,20 +80,14 @@ void ProgramWindows::drillClosing() {
   }
 }
 
-void ProgramWindows::saveResult(DrillWindow* drill) {
-  drill->storePosition();
-  FinishedSheet finished;
-  finished.kind = drill->kind();
-  finished.settings = drill->sheet().settings;
-  finished.correct = drill->sheet().correct;
-  finished.averageText = drill->averageText();
-  finished.rateText = drill->rateText();
-  if (SaveResult(state_, platform_, drill, finished)) drill->close();
+void ProgramWindows::leaveResult(const FinishedSheet& sheet) {
+  if (sheet.answered() > 0) state_.leaveResult(sheet.rate());
 }
 
 void ProgramWindows::openMultTable(QWidget* parent) {
   random_ = SeededRandom(platform_.randomSeed());
   MultTableWindow window(state_, platform_, *this, random_, parent);
+  connect(&window, &MultTableWindow::closing, this, &ProgramWindows::leaveResult);
   emit modalWindowOpened(&window);
   window.exec();
 }
@@ -94,7 +97,7 @@ void ProgramWindows::openLog(QWidget* parent) {
   const auto designated = [&window](int row) { return window.isDesignated(row); };
   connect(&window, &LogWindow::printRequested, &window, [this, &window, designated] {
     bool any = false;
-    for (int row = 1; row <= 25; ++row) any = any || designated(row);
+    for (int row = 1; row <= kLogRows; ++row) any = any || designated(row);
     printLog(platform_, &window, window, state_, any);
   });
   connect(&window, &LogWindow::editorRequested, &window, [this, &window, designated] {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "common/WindowOpener.h"
-#include "core/Sheet.h"
+#include "core/FinishedSheet.h"
 #include "platform/Platform.h"
 
 namespace zorbin {
@@ -46,8 +46,9 @@ class ProgramWindows : public QObject, public WindowOpener {
   void modalWindowOpened(QWidget* window);
 
  private:
-  void saveResult(DrillWindow* drill);
-  void drillClosing();
+  void drillClosing(const FinishedSheet& sheet);
+  // What a sheet closed after an answer leaves for the exit sound: its rate.
+  void leaveResult(const FinishedSheet& sheet);
 
   AppState& state_;
   Platform& platform_;

@@ -44,10 +44,8 @@ void SaveResultOnAFullLog(benchmark::State& state) {
   app.store = store.get();
   app.resultsLog = fullLog();
   FakePlatform platform;
-  FinishedSheet sheet;
-  sheet.correct = 8;
-  sheet.averageText = QStringLiteral("4");
-  sheet.rateText = QStringLiteral("80");
+  FinishedSheet sheet;  // 8 of 10 right in 4 seconds each
+  for (int i = 0; i < 10; ++i) sheet.problems.push_back({i + 1, {12, 34}, 22, i < 8 ? "22" : "0", i < 8, 4});
   for (auto _ : state) {
     if (!SaveResult(app, platform, nullptr, sheet)) state.SkipWithError("the store refused the write");
     platform.clear();

@@ -11,6 +11,8 @@ struct CivilTime {
   int day = 1;     // 1..31
   int hour = 0;    // 0..23
   int minute = 0;  // 0..59
+
+  friend bool operator==(const CivilTime&, const CivilTime&) = default;
 };
 
 // "yyyy/mm/dd" whatever the regional settings, e.g. "2005/04/24".

@@ -86,6 +86,7 @@ Outcome DrillSession::accept(std::string_view text) {
   if (outcome.feedback != FeedbackKind::Message) outcome.message = {};
   sheet_.judge[p] = correct;
   sheet_.reply[p] = std::string(text);
+  sheet_.seconds[p] = seconds;
 
   if (sheet_.finished()) {
     outcome.sheetEnded = true;
@@ -129,6 +130,25 @@ bool DrillSession::goNext() {
   if (!canGoNext()) return false;
   sheet_.pages.current += 1;
   return true;
+}
+
+AnsweredProblem DrillSession::answeredProblem(int problem) const {
+  const auto i = static_cast<size_t>(problem);
+  const auto& operands = sheet_.operand[i];
+  return {problem + 1,      {operands.begin(), operands.begin() + sheet_.termCount()},
+          sheet_.answer[i], sheet_.reply[i],
+          sheet_.judge[i],  sheet_.seconds[i]};
+}
+
+FinishedSheet DrillSession::finishedSheet(SheetEnding ending, const CivilTime& started, const CivilTime& ended) const {
+  FinishedSheet finished;
+  finished.kind = sheetKindOf(sheet_.kind);
+  finished.settings = sheet_.settings;
+  finished.started = started;
+  finished.ended = ended;
+  finished.ending = ending;
+  for (int i = 0; i < sheet_.answeredCount; ++i) finished.problems.push_back(answeredProblem(i));
+  return finished;
 }
 
 std::string DrillSession::frameCaption(int problem) const {

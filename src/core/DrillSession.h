@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "FinishedSheet.h"
 #include "Sheet.h"
 
 namespace zorbin {
@@ -112,6 +113,11 @@ class DrillSession {
   bool canGoNext() const { return finished() && page() < pageCount(); }
   bool goBack();
   bool goNext();
+
+  // Problem `problem` (0-based) as it was answered; valid below sheet().answeredCount.
+  AnsweredProblem answeredProblem(int problem) const;
+  // The sheet as it leaves its window, with every answer given so far.
+  FinishedSheet finishedSheet(SheetEnding ending, const CivilTime& started, const CivilTime& ended) const;
 
   // The caption of a problem's frame: "7/20".
   std::string frameCaption(int problem) const;

@@ -29,7 +29,7 @@ MultTableDrill::MultTableDrill(MultTableOptions options, RandomSource& random) :
   put(options_.order == QuestionOrder::TableOrder ? TableLine{} : draw());
 }
 
-MultTableDrill::Step MultTableDrill::answer(std::string_view text) {
+MultTableDrill::Step MultTableDrill::answer(std::string_view text, int seconds) {
   Step step;
   step.answered = current_;
   if (text.empty() && options_.emptyAnswerRefused) {
@@ -39,6 +39,12 @@ MultTableDrill::Step MultTableDrill::answer(std::string_view text) {
   ++answered_;
   const bool right = isExactProduct(text, current_.product());
   if (right) ++correct_;
+  answers_.push_back({answered_,
+                      {current_.multiplicand(), current_.multiplier()},
+                      current_.product(),
+                      std::string(text),
+                      right,
+                      seconds});
   step.outcome = right ? Outcome::Right : Outcome::Wrong;
   put(options_.order == QuestionOrder::TableOrder ? nextInTableOrder(current_) : draw());
   step.next = current_;
@@ -46,6 +52,18 @@ MultTableDrill::Step MultTableDrill::answer(std::string_view text) {
 }
 
 int MultTableDrill::rate() const { return correctRate(correct_, answered_); }
+
+FinishedSheet MultTableDrill::finishedSheet(const SheetSettings& settings, const CivilTime& started,
+                                            const CivilTime& ended) const {
+  FinishedSheet finished;
+  finished.kind = SheetKind::MultTable;
+  finished.settings = settings;
+  finished.started = started;
+  finished.ended = ended;
+  finished.problems = answers_;
+  finished.ending = SheetEnding::Closed;
+  return finished;
+}
 
 TableLine MultTableDrill::draw() {
   // floor(9u) for each of two fresh draws; kept inside the table even for u at the edge.

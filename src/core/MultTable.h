@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "FinishedSheet.h"
 #include "Sheet.h"
 
 namespace zorbin {
@@ -55,17 +57,21 @@ class MultTableDrill {
   // Puts the first question: 1 x 1 in table order, a random line otherwise.
   MultTableDrill(MultTableOptions options, RandomSource& random);
 
-  // Marks the text typed for the open question and puts the next one, unless the answer
-  // is refused (empty while empty answers are refused), which changes nothing.
-  Step answer(std::string_view text);
+  // Marks the text typed for the open question, `seconds` after it was put, and puts the
+  // next one, unless the answer is refused (empty while empty answers are refused), which
+  // changes nothing.
+  Step answer(std::string_view text, int seconds);
 
   TableLine current() const { return current_; }
   int correct() const { return correct_; }      // Sei
   int questions() const { return questions_; }  // Mond
   int answered() const { return answered_; }
-  bool anyAnswered() const { return answered_ > 0; }
   // floor(Sei / answered * 100), as shown after the last answer; 0 before any answer.
   int rate() const;
+
+  // The drill as it leaves its window: every answer with its seconds, ending Closed (the
+  // table has no save). The sheet settings are those read when the table opened.
+  FinishedSheet finishedSheet(const SheetSettings& settings, const CivilTime& started, const CivilTime& ended) const;
 
  private:
   TableLine draw();
@@ -77,6 +83,7 @@ class MultTableDrill {
   int correct_ = 0;
   int questions_ = 0;
   int answered_ = 0;
+  std::vector<AnsweredProblem> answers_;
 };
 
 }  // namespace zorbin

@@ -36,6 +36,8 @@ struct SheetSettings {
   std::string problemsText() const { return std::to_string(problems); }
   std::string digitsText() const { return std::to_string(digits); }
   std::string termsText() const { return std::to_string(terms); }
+
+  friend bool operator==(const SheetSettings&, const SheetSettings&) = default;
 };
 
 // A uniform draw r with 0 <= r < 1. The program seeds it from the clock at every sheet;
@@ -86,6 +88,7 @@ struct Sheet {
   std::array<std::int32_t, kMaxProblems> answer{};
   std::array<bool, kMaxProblems> judge{};         // valid for problems below answeredCount
   std::array<std::string, kMaxProblems> reply{};  // the reply exactly as typed
+  std::array<int, kMaxProblems> seconds{};        // the seconds counted on each answered problem
   Pages pages;
 
   int answeredCount = 0;            // the problem being answered is problem answeredCount
@@ -96,6 +99,8 @@ struct Sheet {
   int listNextLine = 0;             // K_Dummy: next line of the list's second page
 
   bool finished() const { return answeredCount >= settings.problems; }
+  // The terms a problem of this sheet has: the addition's term count, two for the others.
+  int termCount() const { return kind == DrillKind::Addition ? settings.terms : 2; }
 };
 
 // Generates a fresh sheet of the kind: every problem 0..problems-1 filled, pages cut,

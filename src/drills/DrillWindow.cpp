@@ -186,7 +186,8 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
       opener_(opener),
       kind_(kind),
       layout_(layoutFor(windowFor(kind))),
-      session_(std::make_unique<DrillSession>(DrillSession::start(kind, state.settings, random))) {
+      session_(std::make_unique<DrillSession>(DrillSession::start(kind, state.settings, random))),
+      started_(platform.now()) {
   const KindNames names = namesOf(kind);
   setObjectName(layout_.type == DrillWindowType::Add        ? QStringLiteral("ADD")
                 : layout_.type == DrillWindowType::Subtract ? QStringLiteral("SUBTRACT")
@@ -202,7 +203,6 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
                       names.iconFile != nullptr, Twips::forWidget(this).size(480, 480), devicePixelRatioF());
   if (!kindPicture.isNull()) setWindowIcon(QIcon(kindPicture));
 
-  state_.missCount = 0;
   setFixedOuterSize(this, 12000, state.windowHeightTwips());
 
   buildActions();
@@ -260,6 +260,15 @@ QString DrillWindow::rateText() const { return rate_->text(); }
 
 int DrillWindow::slot() const { return windowSlotOf(kind_); }
 
+FinishedSheet DrillWindow::finishedSheet(SheetEnding ending) const {
+  return session_->finishedSheet(ending, started_, platform_.now());
+}
+
+void DrillWindow::closeAfterSave() {
+  saved_ = true;
+  close();
+}
+
 bool DrillWindow::storePosition() {
   const WindowSlot& s = windowSlot(slot());
   return storeWindowPosition(this, state_, s.leftKey, s.topKey);
@@ -291,7 +300,9 @@ void DrillWindow::buildActions() {
   for (QAction* action : {save_, back_, next_, end_, helpSearch_, helpTopic_, about_}) addAction(action);
 
   connect(save_, &QAction::triggered, this, [this] {
-    if (session_->canSave()) emit saveRequested();
+    if (!session_->canSave()) return;
+    storePosition();
+    emit saveRequested(finishedSheet(SheetEnding::Saved));
   });
   connect(back_, &QAction::triggered, this, &DrillWindow::showPreviousPage);
   connect(next_, &QAction::triggered, this, &DrillWindow::showNextPage);
@@ -537,7 +548,6 @@ void DrillWindow::answerEntered(int box) {
     return;
   }
 
-  state_.missCount = session_->sheet().missCount;
   const bool correct = outcome.verdict == Verdict::Correct;
   switch (outcome.feedback) {
     case FeedbackKind::Message:
@@ -563,7 +573,7 @@ void DrillWindow::answerEntered(int box) {
   showStatistics();
   c.reply->setText(typed);
   moveOn(outcome);
-  emit problemAnswered(outcome.number());
+  emit problemAnswered(session_->answeredProblem(outcome.problem));
   if (outcome.sheetEnded) endSheet();
   answering_ = false;
   finishDeferredClose();
@@ -679,8 +689,7 @@ void DrillWindow::closeEvent(QCloseEvent* event) {
   if (!closed_ && !terminated_) {
     closed_ = true;
     storePosition();
-    if (session_->sheet().answeredCount > 0) state_.leaveResult(session_->rate());
-    emit closing();
+    emit closing(finishedSheet(saved_ ? SheetEnding::Saved : SheetEnding::Closed));
   }
   event->accept();
 }

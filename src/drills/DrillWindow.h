@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/DateTime.h"
+#include "core/FinishedSheet.h"
 #include "core/Sheet.h"
 
 class QAction;
@@ -45,18 +47,24 @@ class DrillWindow : public QMainWindow {
   QString averageText() const;  // what Label1(59) shows
   QString rateText() const;     // what Label1(39) shows
 
-  // Writes the window's two position keys (copy and store). False when the store failed.
-  bool storePosition();
+  // The sheet as it stands, with every answer given so far.
+  FinishedSheet finishedSheet(SheetEnding ending) const;
+
+  // The result was saved: the window closes, and its closing signal says the sheet was saved.
+  void closeAfterSave();
 
  signals:
-  // The problem with this 1-based number was just answered (its answer may be revealed).
-  void problemAnswered(int problemNumber);
+  // A problem was just answered (its answer may be revealed).
+  void problemAnswered(const AnsweredProblem& problem);
   // The last problem of the sheet was answered.
   void sheetFinished();
-  // The learner asked to save the result (menu or toolbar).
-  void saveRequested();
-  // The window is closing; its own position and the rate it leaves are already stored.
-  void closing();
+  // The learner asked to save the result of the finished sheet (menu or toolbar); the
+  // window's position is already stored. The sheet's ending is Saved.
+  void saveRequested(const FinishedSheet& sheet);
+  // The window is closing by the learner, after its position was stored; the sheet ends
+  // Saved after closeAfterSave(), Closed otherwise. Not sent when the time limit ends the
+  // program.
+  void closing(const FinishedSheet& sheet);
 
  public slots:
   // Timer1: one more second on the current problem; 999 seconds end the program.
@@ -97,6 +105,7 @@ class DrillWindow : public QMainWindow {
   void showStatistics();
   void doubleClicked();
   void finishDeferredClose();
+  bool storePosition();
   int slot() const;
   int boxIndex(const QObject* object) const;
 
@@ -106,6 +115,7 @@ class DrillWindow : public QMainWindow {
   const DrillKind kind_;
   const DrillLayout& layout_;
   std::unique_ptr<DrillSession> session_;
+  const CivilTime started_;
 
   std::unique_ptr<NumberGlyphs> numberGlyphs_;  // of the operand font
   std::vector<FrameControls> frames_;
@@ -127,6 +137,7 @@ class DrillWindow : public QMainWindow {
   bool answering_ = false;    // an answer is being marked; its feedback may be showing
   bool closeWanted_ = false;  // a close came while an answer was being marked
   bool closed_ = false;       // the closing steps have run
+  bool saved_ = false;        // the result was saved; the window closes next
   bool terminated_ = false;   // the time limit ended the program
 };
 

@@ -93,7 +93,9 @@ MultTableWindow::MultTableWindow(AppState& state, Platform& platform, WindowOpen
       state_(state),
       platform_(platform),
       opener_(opener),
-      table_(MultTableOptions::fromSettings(state.settings), random) {
+      table_(MultTableOptions::fromSettings(state.settings), random),
+      sheetSettings_(SheetSettings::fromSettings(state.settings)),
+      started_(platform.now()) {
   setObjectName(QStringLiteral("MULTABLE"));
   setWindowTitle(QStringLiteral("九九"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -280,12 +282,14 @@ void MultTableWindow::openQuestion(TableLine line) {
   box->clear();
   box->setEnabled(true);
   box->setFocus();
+  questionTime_.start();
 }
 
 void MultTableWindow::answerEntered(int line) {
   if (line != table_.current().index()) return;
   QLineEdit* box = boxes_[static_cast<size_t>(line)];
-  const MultTableDrill::Step step = table_.answer(box->text().toStdString());
+  const auto seconds = static_cast<int>(questionTime_.elapsed() / 1000);
+  const MultTableDrill::Step step = table_.answer(box->text().toStdString(), seconds);
   if (step.outcome == MultTableDrill::Outcome::Refused) {
     platform_.showMessage(this, QStringLiteral("答えを入力して Enter ｷｰを押して下さい。"), QStringLiteral("入力確認"),
                           MessageIcon::Stop);
@@ -320,7 +324,7 @@ void MultTableWindow::done(int result) {
     closed_ = true;
     clock_->stop();
     storeWindowPosition(this, state_, "MT_Left", "MT_Top");
-    if (table_.anyAnswered()) state_.leaveResult(table_.rate());
+    emit closing(table_.finishedSheet(sheetSettings_, started_, platform_.now()));
   }
   QDialog::done(result);
 }

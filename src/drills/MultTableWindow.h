@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <array>
 
+#include "core/DateTime.h"
+#include "core/FinishedSheet.h"
 #include "core/MultTable.h"
 
 class QLabel;
@@ -19,7 +22,7 @@ class WindowOpener;
 
 // MULTABLE, the 9x9 drill: the whole table on screen, one line at a time emptied as the
 // question, in table order or at random, with the correct rate beside it. Modal; it runs
-// until the learner closes it, and then leaves its rate behind when something was answered.
+// until the learner closes it, and then hands over what was answered.
 class MultTableWindow : public QDialog {
   Q_OBJECT
  public:
@@ -36,6 +39,10 @@ class MultTableWindow : public QDialog {
   // The colours of a question line and of the rest of the table.
   static QColor questionColour() { return {0xFF, 0xFF, 0x00}; }
   static QColor tableColour() { return {0xFF, 0xFF, 0xFF}; }
+
+ signals:
+  // The window is closing, after its position was stored: every answer given, ending Closed.
+  void closing(const FinishedSheet& sheet);
 
  public slots:
   void done(int result) override;
@@ -63,6 +70,9 @@ class MultTableWindow : public QDialog {
   Platform& platform_;
   WindowOpener& opener_;
   MultTableDrill table_;
+  const SheetSettings sheetSettings_;
+  const CivilTime started_;
+  QElapsedTimer questionTime_;  // since the open question was put
   std::array<QWidget*, kTableSize> frames_{};
   std::array<std::array<QLabel*, 4>, kLines> lineLabels_{};  // Label1..Label4 of each line
   std::array<QLineEdit*, kLines> boxes_{};

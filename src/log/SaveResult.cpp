@@ -1,5 +1,8 @@
 #include "SaveResult.h"
 
+#include <QString>
+#include <string>
+
 #include "core/AppState.h"
 #include "platform/Platform.h"
 
@@ -7,8 +10,8 @@ namespace zorbin {
 
 bool SaveResult(AppState& state, Platform& platform, QWidget* window, const FinishedSheet& sheet) {
   const ResultsLog before = state.resultsLog;
-  state.resultsLog.add(resultRow(sheet.kind, sheet.settings, platform.now(), sheet.averageText.toStdString(),
-                                 sheet.rateText.toStdString()));
+  state.resultsLog.add(resultRow(drillKindOf(sheet.kind), sheet.settings, platform.now(),
+                                 std::to_string(sheet.averageSeconds()), std::to_string(sheet.rate())));
   if (!state.store || !WriteResultsLog(state.resultsLog, *state.store)) {
     state.resultsLog = before;
     platform.showMessage(window,
@@ -18,7 +21,7 @@ bool SaveResult(AppState& state, Platform& platform, QWidget* window, const Fini
                          QStringLiteral("保存確認"), MessageIcon::Stop, MessageButtons::Ok);
     return false;
   }
-  state.leaveResult(savedRate(sheet.correct, sheet.settings));
+  state.leaveResult(savedRate(sheet.correct(), sheet.settings));
   platform.showMessage(window, QStringLiteral("成績を保存しました。"), QStringLiteral("保存確認"),
                        MessageIcon::Information, MessageButtons::Ok);
   return true;

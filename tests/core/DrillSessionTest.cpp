@@ -190,6 +190,64 @@ TEST(Statistics, AverageCoversOnlyCorrectAnswersAndRateEveryAnswer) {
             (std::vector<bool>{true, false, true, true}));
 }
 
+struct FinishedCase {
+  DrillKind kind;
+  int terms;     // OptKou of the sheet
+  int expected;  // operands recorded per problem
+};
+
+class Finished : public testing::TestWithParam<FinishedCase> {};
+
+TEST_P(Finished, TheSheetLeavesWithEveryAnswerItsOperandsAndSeconds) {
+  const FinishedCase& c = GetParam();
+  SheetSettings settings;
+  settings.problems = 10;
+  settings.terms = c.terms;
+  SeededRandom random(5);
+  DrillSession session(startSheet(c.kind, settings, random), switches(true));
+  const Sheet& sheet = session.sheet();
+  const char* typed[] = {"x", ""};
+  ticks(session, 4);
+  session.accept(std::to_string(sheet.answer[0]));
+  ticks(session, 2);
+  session.accept(typed[0]);
+  session.accept(typed[1]);
+  ticks(session, 6);
+  session.accept(std::to_string(sheet.answer[3]));
+
+  const FinishedSheet finished = session.finishedSheet(SheetEnding::Closed, {2026, 1, 2, 3, 4}, {2026, 1, 2, 3, 9});
+  EXPECT_EQ(finished.kind, sheetKindOf(c.kind));
+  EXPECT_EQ(static_cast<int>(finished.kind), static_cast<int>(c.kind));
+  EXPECT_EQ(finished.settings, sheet.settings);
+  EXPECT_EQ(finished.started, (CivilTime{2026, 1, 2, 3, 4}));
+  EXPECT_EQ(finished.ended, (CivilTime{2026, 1, 2, 3, 9}));
+  EXPECT_EQ(finished.ending, SheetEnding::Closed);
+  ASSERT_EQ(finished.answered(), 4) << "only the answers given, not the whole sheet";
+  const int seconds[] = {4, 2, 0, 6};
+  for (int i = 0; i < 4; ++i) {
+    const AnsweredProblem& p = finished.problems[static_cast<size_t>(i)];
+    EXPECT_EQ(p, session.answeredProblem(i));
+    EXPECT_EQ(p.number, i + 1);
+    ASSERT_EQ(p.operands.size(), static_cast<size_t>(c.expected));
+    for (int t = 0; t < c.expected; ++t) EXPECT_EQ(p.operands[static_cast<size_t>(t)], sheet.operand[i][t]);
+    EXPECT_EQ(p.answer, sheet.answer[i]);
+    EXPECT_EQ(p.typed, sheet.reply[i]);
+    EXPECT_EQ(p.correct, sheet.judge[i]) << i;
+    EXPECT_EQ(p.seconds, seconds[i]) << i;
+  }
+  EXPECT_EQ(finished.correct(), sheet.correct);
+  EXPECT_EQ(finished.wrong(), sheet.missCount);
+  EXPECT_EQ(std::to_string(finished.rate()), session.rateText());
+  EXPECT_EQ(std::to_string(finished.averageSeconds()), session.averageText());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Finished,
+                         testing::Values(FinishedCase{DrillKind::Subtraction, 5, 2},
+                                         FinishedCase{DrillKind::Multiplication, 5, 2},
+                                         FinishedCase{DrillKind::Tax, 5, 2}, FinishedCase{DrillKind::Addition, 5, 5},
+                                         FinishedCase{DrillKind::Addition, 8, 8},
+                                         FinishedCase{DrillKind::Division, 5, 2}));
+
 TEST(Statistics, ARefusedEmptyAnswerKeepsTheClockRunning) {
   DrillSession session(sheetOf(DrillKind::Subtraction, 10), switches());
   ticks(session, 3);

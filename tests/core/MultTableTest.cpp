@@ -60,7 +60,7 @@ TEST(MultTableOrder, TableOrderWalksEveryLineAndStartsAgainInsideTheTable) {
       ASSERT_EQ(table.current(), (TableLine{r, c}));
       EXPECT_NE(table.current().index() % 10, 9);
       EXPECT_EQ(table.current().product(), (r + 1) * (c + 1));
-      table.answer(std::to_string(table.current().product()));
+      table.answer(std::to_string(table.current().product()), 0);
     }
   }
   EXPECT_EQ(table.current(), (TableLine{0, 0}));
@@ -76,10 +76,10 @@ TEST(MultTableOrder, RandomLinesComeFromTwoFreshDrawsAndMayRepeat) {
   ScriptedRandom random({0.0, 0.5, 0.0, 0.5, 0.999999, 0.12, 1.0, 1.0, 0.34, 0.0});
   MultTableDrill table(options(QuestionOrder::AtRandom), random);
   EXPECT_EQ(table.current(), (TableLine{0, 4}));
-  EXPECT_EQ(table.answer("5").next, (TableLine{0, 4}));
-  EXPECT_EQ(table.answer("5").next, (TableLine{8, 1}));
-  EXPECT_EQ(table.answer("18").next, (TableLine{8, 8})) << "a source returning 1 still names 9 x 9";
-  const MultTableDrill::Step last = table.answer("80");
+  EXPECT_EQ(table.answer("5", 0).next, (TableLine{0, 4}));
+  EXPECT_EQ(table.answer("5", 0).next, (TableLine{8, 1}));
+  EXPECT_EQ(table.answer("18", 0).next, (TableLine{8, 8})) << "a source returning 1 still names 9 x 9";
+  const MultTableDrill::Step last = table.answer("80", 0);
   EXPECT_EQ(last.answered, (TableLine{8, 8}));
   EXPECT_EQ(last.outcome, MultTableDrill::Outcome::Wrong);
   EXPECT_EQ(last.next, (TableLine{3, 0}));
@@ -102,8 +102,8 @@ TEST(MultTableOrder, SeededRunsRepeatAndCoverTheTable) {
     ASSERT_GE(line.column, 0);
     ASSERT_LT(line.column, kTableSize);
     seen[line.row][line.column] = true;
-    a.answer("1");
-    b.answer("1");
+    a.answer("1", 0);
+    b.answer("1", 0);
   }
   for (auto& row : seen)
     for (bool s : row) EXPECT_TRUE(s);
@@ -114,36 +114,58 @@ TEST(MultTableCount, RightWrongAndEmptyAnswersMoveSeiMondAndTheRate) {
   MultTableDrill table(options(QuestionOrder::TableOrder, /*emptyRefused=*/false), random);
   EXPECT_EQ(table.questions(), 1) << "the first question is put at once";
   EXPECT_EQ(table.rate(), 0);
-  EXPECT_FALSE(table.anyAnswered());
+  EXPECT_EQ(table.answered(), 0);
 
   struct Entry {
     const char* text;
+    int seconds;
     MultTableDrill::Outcome outcome;
     int sei, mond, rate;
   };
   // 1x1, 1x2, 1x3, 1x4, 1x5, 1x6
   const Entry run[] = {
-      {"1", MultTableDrill::Outcome::Right, 1, 2, 100}, {"3", MultTableDrill::Outcome::Wrong, 1, 3, 50},
-      {"", MultTableDrill::Outcome::Wrong, 1, 4, 33},   {"4", MultTableDrill::Outcome::Right, 2, 5, 50},
-      {"05", MultTableDrill::Outcome::Wrong, 2, 6, 40}, {"6", MultTableDrill::Outcome::Right, 3, 7, 50},
+      {"1", 3, MultTableDrill::Outcome::Right, 1, 2, 100}, {"3", 0, MultTableDrill::Outcome::Wrong, 1, 3, 50},
+      {"", 7, MultTableDrill::Outcome::Wrong, 1, 4, 33},   {"4", 4, MultTableDrill::Outcome::Right, 2, 5, 50},
+      {"05", 1, MultTableDrill::Outcome::Wrong, 2, 6, 40}, {"6", 9, MultTableDrill::Outcome::Right, 3, 7, 50},
   };
   for (const Entry& e : run) {
-    const MultTableDrill::Step step = table.answer(e.text);
+    const MultTableDrill::Step step = table.answer(e.text, e.seconds);
     EXPECT_EQ(step.outcome, e.outcome) << e.text;
     EXPECT_EQ(table.correct(), e.sei);
     EXPECT_EQ(table.questions(), e.mond);
     EXPECT_EQ(table.rate(), e.rate);
   }
-  EXPECT_TRUE(table.anyAnswered());
+
+  // Every answer leaves the table as a value: operands, product, text, judgement, seconds.
+  SheetSettings settings;
+  settings.problems = 30;
+  const FinishedSheet sheet = table.finishedSheet(settings, {2026, 12, 20, 9, 5}, {2026, 12, 20, 9, 7});
+  EXPECT_EQ(sheet.kind, SheetKind::MultTable);
+  EXPECT_EQ(sheet.ending, SheetEnding::Closed);
+  EXPECT_EQ(sheet.settings, settings);
+  EXPECT_EQ(sheet.started, (CivilTime{2026, 12, 20, 9, 5}));
+  EXPECT_EQ(sheet.ended, (CivilTime{2026, 12, 20, 9, 7}));
+  ASSERT_EQ(sheet.answered(), 6);
+  for (int i = 0; i < 6; ++i) {
+    const AnsweredProblem& p = sheet.problems[static_cast<size_t>(i)];
+    EXPECT_EQ(p.number, i + 1);
+    EXPECT_EQ(p.operands, (std::vector<std::int32_t>{1, i + 1}));
+    EXPECT_EQ(p.answer, i + 1);
+    EXPECT_EQ(p.typed, run[i].text);
+    EXPECT_EQ(p.correct, run[i].outcome == MultTableDrill::Outcome::Right);
+    EXPECT_EQ(p.seconds, run[i].seconds);
+  }
+  EXPECT_EQ(sheet.rate(), table.rate());
+  EXPECT_EQ(sheet.averageSeconds(), (3 + 4 + 9) / 3);
 }
 
 TEST(MultTableCount, ARefusedEmptyAnswerChangesNothing) {
   ScriptedRandom random({});
   MultTableDrill table(options(QuestionOrder::TableOrder), random);
-  table.answer("1");
-  table.answer("9");
+  table.answer("1", 0);
+  table.answer("9", 0);
   for (int i = 0; i < 3; ++i) {
-    const MultTableDrill::Step step = table.answer("");
+    const MultTableDrill::Step step = table.answer("", 0);
     EXPECT_EQ(step.outcome, MultTableDrill::Outcome::Refused);
     EXPECT_EQ(step.next, (TableLine{0, 2}));
   }
@@ -151,12 +173,13 @@ TEST(MultTableCount, ARefusedEmptyAnswerChangesNothing) {
   EXPECT_EQ(table.questions(), 3);
   EXPECT_EQ(table.answered(), 2);
   EXPECT_EQ(table.rate(), 50);
+  EXPECT_EQ(table.finishedSheet({}, {}, {}).answered(), 2) << "a refused answer is not recorded";
 }
 
 TEST(MultTableCount, TheRateDividesFirst) {
   ScriptedRandom random({});
   MultTableDrill table(options(QuestionOrder::TableOrder), random);
-  for (int i = 0; i < 50; ++i) table.answer(i < 29 ? std::to_string(table.current().product()) : "x");
+  for (int i = 0; i < 50; ++i) table.answer(i < 29 ? std::to_string(table.current().product()) : "x", 0);
   EXPECT_EQ(table.rate(), 57) << "29 of 50: exact arithmetic would give 58";
 }
 

@@ -168,7 +168,10 @@ TEST_P(WholeSheet, AnsweredByKeyboardThenReviewedPageByPage) {
       ++wrong;
       expectedFeedback << QStringLiteral("sound:machigae");
     }
-    EXPECT_EQ(state.missCount, wrong);
+    const auto problem = answered.last().at(0).value<AnsweredProblem>();
+    EXPECT_EQ(problem.number, i + 1);
+    EXPECT_EQ(problem.correct, how == Typing::Right);
+    EXPECT_EQ(problem.seconds, seconds);
     EXPECT_EQ(w.rateText(), QString::number(correctRate(correct, i + 1)));
     if (k == c.pageSize - 1 && i + 1 < c.problems) {
       // The page turned: page 2 shows with its first box active and the frames beyond hidden.
@@ -190,7 +193,7 @@ TEST_P(WholeSheet, AnsweredByKeyboardThenReviewedPageByPage) {
   EXPECT_EQ(w.elapsedText(), QStringLiteral("0"));
   EXPECT_EQ(feedback(), expectedFeedback);
   ASSERT_EQ(answered.size(), c.problems);
-  EXPECT_EQ(answered.last().at(0).toInt(), c.problems);
+  EXPECT_EQ(answered.last().at(0).value<AnsweredProblem>().number, c.problems);
   EXPECT_EQ(finished.size(), 1);
 
   // Review: saving is possible, every box is hidden, Back only with more than one page.
@@ -234,8 +237,14 @@ TEST_P(WholeSheet, AnsweredByKeyboardThenReviewedPageByPage) {
 
   QSignalSpy closing(&w, &DrillWindow::closing);
   action("mnuFileEnd")->trigger();
-  EXPECT_EQ(closing.size(), 1);
-  EXPECT_EQ(state.lastRate, correctRate(correct, c.problems));
+  ASSERT_EQ(closing.size(), 1);
+  const auto sheet = closing[0][0].value<FinishedSheet>();
+  EXPECT_EQ(sheet.kind, sheetKindOf(c.kind));
+  EXPECT_EQ(sheet.ending, SheetEnding::Closed);
+  EXPECT_EQ(sheet.answered(), c.problems);
+  EXPECT_EQ(sheet.wrong(), wrong);
+  EXPECT_EQ(sheet.rate(), correctRate(correct, c.problems));
+  EXPECT_EQ(QString::number(sheet.averageSeconds()), w.averageText());
   EXPECT_FALSE(stored(c.leftKey).empty());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull()) << "the window deletes itself when closed";
@@ -278,7 +287,7 @@ TEST_F(DrillWindowTest, WithoutMarksOnlyTheRecordChangesAndReviewShowsThem) {
   EXPECT_TRUE(platform.calls.isEmpty());
   for (int k = 0; k < 10; ++k) EXPECT_FALSE(circle(k)->isVisible() || check(k)->isVisible()) << k;
   EXPECT_EQ(w.rateText(), QStringLiteral("40"));
-  EXPECT_EQ(state.missCount, 6);
+  EXPECT_EQ(w.finishedSheet(SheetEnding::Closed).wrong(), 6);
   EXPECT_EQ(reply(9)->text(), typing(9, Typing::Wrong));
 }
 
@@ -328,16 +337,16 @@ TEST_F(DrillWindowTest, ClosingDuringFeedbackFinishesTheAnswerFirst) {
   };
   type(QString::number(w.sheet().answer[0] + 1));
   EXPECT_EQ(answered.size(), 1);
-  EXPECT_EQ(closing.size(), 1);
-  EXPECT_EQ(state.lastRate, 0);
-  EXPECT_TRUE(state.drillLeftResult);
-  EXPECT_EQ(state.missCount, 1);
+  ASSERT_EQ(closing.size(), 1);
+  const auto sheet = closing[0][0].value<FinishedSheet>();
+  EXPECT_EQ(sheet.answered(), 1) << "the answer being marked is part of the sheet that leaves";
+  EXPECT_EQ(sheet.wrong(), 1);
+  EXPECT_EQ(sheet.rate(), 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(DrillWindowTest, NineHundredNinetyNineSecondsEndTheProgramWithoutClosingSteps) {
-  state.lastRate = 42;
   DrillWindow& w = open(DrillKind::Division);
   type(QString::number(w.sheet().answer[0]));
   for (int i = 0; i < 998; ++i) w.countSecond();
@@ -353,7 +362,6 @@ TEST_F(DrillWindowTest, NineHundredNinetyNineSecondsEndTheProgramWithoutClosingS
   QSignalSpy closing(&w, &DrillWindow::closing);
   w.close();
   EXPECT_EQ(closing.size(), 0);
-  EXPECT_EQ(state.lastRate, 42);
   EXPECT_TRUE(stored("D_Left").empty());
 }
 
@@ -405,11 +413,10 @@ TEST_P(DoubleClick, ClosesByTheWindowsOwnSwitch) {
   type(QString::number(w.sheet().answer[0]));
   QSignalSpy closing(&w, &DrillWindow::closing);
   QTest::mouseDClick(find<PlainLabel>(QStringLiteral("Label1(1)")), Qt::LeftButton);
-  EXPECT_EQ(closing.size(), c.closes ? 1 : 0);
+  ASSERT_EQ(closing.size(), c.closes ? 1 : 0);
   EXPECT_EQ(!stored(c.leftKey).empty(), c.stores);
-  EXPECT_EQ(state.drillLeftResult, c.closes);
   if (c.closes) {
-    EXPECT_EQ(state.lastRate, 100);
+    EXPECT_EQ(closing[0][0].value<FinishedSheet>().rate(), 100);
   }
 }
 
@@ -424,15 +431,50 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleClickCase{DrillKind::Division, "OptDEnd(3)", "0", false, false, "D_Left"},
                     DoubleClickCase{DrillKind::Division, "OptDEnd(3)", "1", true, true, "D_Left"}));
 
-TEST_F(DrillWindowTest, ClosingWithoutAnswersKeepsTheLastRate) {
-  state.lastRate = 77;
-  state.missCount = 5;
+TEST_F(DrillWindowTest, ClosingWithoutAnswersHandsOverAnEmptySheet) {
+  platform.clock = {2026, 12, 20, 9, 5};
   DrillWindow& w = open(DrillKind::Tax);
-  EXPECT_EQ(state.missCount, 0);
+  QSignalSpy closing(&w, &DrillWindow::closing);
+  platform.clock = {2026, 12, 20, 9, 12};
   w.close();
-  EXPECT_EQ(state.lastRate, 77);
-  EXPECT_FALSE(state.drillLeftResult);
+  ASSERT_EQ(closing.size(), 1);
+  const auto sheet = closing[0][0].value<FinishedSheet>();
+  EXPECT_EQ(sheet.answered(), 0);
+  EXPECT_EQ(sheet.started, (CivilTime{2026, 12, 20, 9, 5}));
+  EXPECT_EQ(sheet.ended, (CivilTime{2026, 12, 20, 9, 12}));
+  EXPECT_EQ(sheet.settings, w.sheet().settings);
   EXPECT_FALSE(stored("T_Top").empty());
+}
+
+TEST_F(DrillWindowTest, SavingHandsOverTheFinishedSheetAndClosesAsSaved) {
+  set(keys::OptToi, "10");
+  set(keys::OptMsg0, "2");
+  DrillWindow& w = open(DrillKind::Addition);
+  QSignalSpy saves(&w, &DrillWindow::saveRequested);
+  QSignalSpy closing(&w, &DrillWindow::closing);
+  std::string leftWhenAsked = "unset";
+  QObject::connect(&w, &DrillWindow::saveRequested, [&] { leftWhenAsked = stored("AD_Left"); });
+  type(typing(0, Typing::Right));
+  action("mnuFileSave")->trigger();
+  EXPECT_EQ(saves.size(), 0) << "nothing to save before the sheet is finished";
+  for (int i = 1; i < 10; ++i) type(typing(i, i == 4 ? Typing::Wrong : Typing::Right));
+
+  action("mnuFileSave")->trigger();
+  ASSERT_EQ(saves.size(), 1);
+  EXPECT_FALSE(leftWhenAsked.empty()) << "the position is stored before the save is asked for";
+  const auto saved = saves[0][0].value<FinishedSheet>();
+  EXPECT_EQ(saved.ending, SheetEnding::Saved);
+  EXPECT_EQ(saved.kind, SheetKind::Addition);
+  EXPECT_EQ(saved.answered(), 10);
+  EXPECT_EQ(saved.correct(), 9);
+  EXPECT_EQ(QString::number(saved.rate()), w.rateText());
+  EXPECT_EQ(closing.size(), 0) << "the window stays open until the save succeeds";
+
+  w.closeAfterSave();
+  ASSERT_EQ(closing.size(), 1);
+  const auto closed = closing[0][0].value<FinishedSheet>();
+  EXPECT_EQ(closed.ending, SheetEnding::Saved);
+  EXPECT_EQ(closed.problems, saved.problems);
 }
 
 struct HelpCase {

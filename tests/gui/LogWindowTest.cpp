@@ -94,15 +94,19 @@ void doubleClick(QWidget* widget) {
   QTest::mouseRelease(widget, Qt::LeftButton);
 }
 
+// A finished sheet of the kind: the first `correct` problems right in 4 seconds each, the
+// others wrong in 9.
 FinishedSheet sheetOf(DrillKind kind, int problems, int correct) {
   FinishedSheet sheet;
-  sheet.kind = kind;
+  sheet.kind = sheetKindOf(kind);
   sheet.settings.problems = problems;
   sheet.settings.digits = 3;
   sheet.settings.terms = 4;
-  sheet.correct = correct;
-  sheet.averageText = QStringLiteral("4");
-  sheet.rateText = QString::number(correctRate(correct, problems));
+  sheet.ending = SheetEnding::Saved;
+  for (int i = 0; i < problems; ++i) {
+    const bool right = i < correct;
+    sheet.problems.push_back({i + 1, {3, 4}, 7, right ? "7" : "8", right, right ? 4 : 9});
+  }
   return sheet;
 }
 

@@ -54,6 +54,8 @@ class MultTableWindowTest : public testing::Test {
     state.settings.set(keys::OptPer, per);
     random = std::make_unique<SeededRandom>(seed);
     window = std::make_unique<MultTableWindow>(state, platform, opener, *random);
+    QObject::connect(window.get(), &MultTableWindow::closing,
+                     [this](const FinishedSheet& sheet) { closings.push_back(sheet); });
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
@@ -103,6 +105,7 @@ class MultTableWindowTest : public testing::Test {
   RecordingOpener opener;
   std::unique_ptr<SeededRandom> random;
   std::unique_ptr<MultTableWindow> window;
+  std::vector<FinishedSheet> closings;  // what each closing handed over
 };
 
 // Right, wrong and empty answers in turn; returns the expected rate after each.
@@ -143,12 +146,21 @@ TEST_F(MultTableWindowTest, AWholeRunInTableOrder) {
   EXPECT_EQ(window->table().current(), (TableLine{0, 0})) << "the table starts again";
   EXPECT_EQ(window->rateText(), "33");  // 27 right of 81
 
-  state.lastRate = 90;
+  platform.clock = {2026, 12, 20, 9, 40};
   closeByMenu();
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(state.lastRate, 33);
-  EXPECT_TRUE(state.drillLeftResult);
-  EXPECT_EQ(state.missCount, 0) << "the table leaves the drills' miss count alone";
+  ASSERT_EQ(closings.size(), 1u);
+  const FinishedSheet& sheet = closings[0];
+  EXPECT_EQ(sheet.kind, SheetKind::MultTable);
+  EXPECT_EQ(sheet.ending, SheetEnding::Closed);
+  EXPECT_EQ(sheet.ended, platform.clock);
+  EXPECT_EQ(sheet.rate(), 33);
+  ASSERT_EQ(sheet.answered(), 81);
+  EXPECT_EQ(sheet.correct(), 27);
+  EXPECT_EQ(sheet.problems[10].operands, (std::vector<std::int32_t>{2, 2}));
+  EXPECT_EQ(sheet.problems[10].answer, 4);
+  EXPECT_EQ(sheet.problems[10].typed, "5") << "the eleventh answer was typed wrong";
+  EXPECT_FALSE(sheet.problems[10].correct);
 }
 
 TEST_F(MultTableWindowTest, AWholeRunAtRandomFollowsTheSeed) {
@@ -164,13 +176,14 @@ TEST_F(MultTableWindowTest, AWholeRunAtRandomFollowsTheSeed) {
     ASSERT_EQ(window->table().current(), expected.current()) << where;
     expectOnlyQuestionOpen(where);
     const QString text = script.next(expected.current());
-    expected.answer(text.toStdString());
+    expected.answer(text.toStdString(), 0);
     answer(text);
     ASSERT_EQ(window->rateText(), script.rate()) << where;
   }
   closeByMenu();
-  EXPECT_EQ(state.lastRate, correctRate(40, 120));
-  EXPECT_TRUE(state.drillLeftResult);
+  ASSERT_EQ(closings.size(), 1u);
+  EXPECT_EQ(closings[0].rate(), correctRate(40, 120));
+  EXPECT_EQ(closings[0].answered(), 120);
 }
 
 TEST_F(MultTableWindowTest, OnlyTheExactDigitsAreRightAndTheBoxShowsTheProductAfterwards) {
@@ -220,19 +233,20 @@ TEST_F(MultTableWindowTest, TheRefusalMessageAndTheAboutBoxDoNotLowerTheRate) {
   answer("2");
   EXPECT_EQ(window->rateText(), "100") << "two right answers of two";
   closeByMenu();
-  EXPECT_EQ(state.lastRate, 100);
+  ASSERT_EQ(closings.size(), 1u);
+  EXPECT_EQ(closings[0].answered(), 2);
+  EXPECT_EQ(closings[0].rate(), 100);
 }
 
-TEST_F(MultTableWindowTest, ClosingUnansweredKeepsTheEarlierGradeAndStoresThePlace) {
-  state.lastRate = 80;
+TEST_F(MultTableWindowTest, ClosingUnansweredHandsOverNoAnswerAndStoresThePlace) {
   open("1", "0");
   EXPECT_EQ(window->pos(), Twips::forWidget(window.get()).point(1500, 900));
   answer("");  // refused: not an answer
   window->move(Twips::forWidget(window.get()).point(2100, 1200));
   window->close();
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(state.lastRate, 80);
-  EXPECT_FALSE(state.drillLeftResult);
+  ASSERT_EQ(closings.size(), 1u);
+  EXPECT_EQ(closings[0].answered(), 0);
   EXPECT_EQ(store.read(Section::Position, "MT_Left"), "2100");
   EXPECT_EQ(store.read(Section::Position, "MT_Top"), "1200");
   EXPECT_EQ(state.settings.value("MT_Left"), "2100");
@@ -248,7 +262,8 @@ TEST_F(MultTableWindowTest, DoubleClickClosesOnlyWhenSwitchedOn) {
   state.settings.set(keys::OptDEnd(kSlot), "1");
   QTest::mouseDClick(window->answerBox(55), Qt::LeftButton);  // a disabled box
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(state.lastRate, 100);
+  ASSERT_EQ(closings.size(), 1u);
+  EXPECT_EQ(closings[0].rate(), 100);
   EXPECT_EQ(store.read(Section::Position, "MT_Top"), "900");
 }
 

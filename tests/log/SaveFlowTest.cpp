@@ -37,16 +37,15 @@ class SaveFlow : public testing::Test {
   static bool closed(const QPointer<DrillWindow>& window) { return window.isNull() || !window->isVisible(); }
 
   // Opens the drill, answers every problem (the first one wrong), and asks to save the way
-  // the program's composition does: position, SaveResult, close on success.
+  // the program's composition does: SaveResult with the sheet handed over, close on success.
   QPointer<DrillWindow> workAndSave(DrillKind kind) {
     SeededRandom random(static_cast<std::uint64_t>(kind) + 3);
     QPointer<DrillWindow> window = new DrillWindow(*state, platform, opener, kind, random);
     windows.push_back(window);
-    QObject::connect(window, &DrillWindow::saveRequested, window, [this, w = window.data()] {
-      w->storePosition();
-      const FinishedSheet sheet{w->kind(), w->sheet().settings, w->sheet().correct, w->averageText(), w->rateText()};
-      if (SaveResult(*state, platform, w, sheet)) w->close();
-    });
+    QObject::connect(window, &DrillWindow::saveRequested, window,
+                     [this, w = window.data()](const FinishedSheet& sheet) {
+                       if (SaveResult(*state, platform, w, sheet)) w->closeAfterSave();
+                     });
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));

@@ -12,6 +12,7 @@
 #include "core/ResultsLog.h"
 #include "drills/AnswerListWindow.h"
 #include "drills/DrillWindow.h"
+#include "drills/MultTableWindow.h"
 #include "log/LogWindow.h"
 #include "platform/FakePlatform.h"
 #include "shell/MainWindow.h"
@@ -102,6 +103,53 @@ TEST_F(ProgramWindowsTest, WithoutTheListItsStoredPlaceIsKept) {
   QCoreApplication::processEvents();
   EXPECT_EQ(store.read(Section::Position, "SE_Left"), "-75");
   EXPECT_FALSE(state.drillLeftResult) << "closed without an answer";
+}
+
+TEST_F(ProgramWindowsTest, TheDrillsLeaveTheirRateAndMissesForTheExitSound) {
+  state.settings.set(keys::OptMsg0, "2");
+  state.settings.set(keys::OptSeiDisp, "0");
+  windows.openDrill(DrillKind::Subtraction);
+  const Sheet& sheet = windows.drillWindow()->sheet();
+  answer(QString::number(sheet.answer[0] + 1));
+  answer(QString::number(sheet.answer[1]));
+  answer(QString::number(sheet.answer[2] + 1));
+  EXPECT_EQ(state.missCount, 2) << "counted while the drill is open";
+  EXPECT_FALSE(state.drillLeftResult) << "nothing is left before the drill closes";
+  windows.drillWindow()->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(state.lastRate, 33);
+  EXPECT_TRUE(state.drillLeftResult);
+
+  // The next drill starts its own count; closed unanswered, it leaves the rate as it was.
+  windows.openDrill(DrillKind::Division);
+  EXPECT_EQ(state.missCount, 0);
+  answer(QString::number(windows.drillWindow()->sheet().answer[0] + 1));
+  windows.drillWindow()->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(state.lastRate, 0);
+  windows.openDrill(DrillKind::Addition);
+  windows.drillWindow()->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(state.lastRate, 0);
+  EXPECT_EQ(state.missCount, 0);
+
+  // The 9x9 table leaves its rate but not the drills' miss count.
+  windows.openDrill(DrillKind::Tax);
+  answer(QString::number(windows.drillWindow()->sheet().answer[0] + 1));
+  windows.drillWindow()->close();
+  QCoreApplication::processEvents();
+  QObject::connect(&windows, &ProgramWindows::modalWindowOpened, [](QWidget* window) {
+    QTimer::singleShot(0, window, [window] {
+      auto* table = static_cast<MultTableWindow*>(window);
+      QLineEdit* box = table->answerBox(table->table().current().index());
+      QTest::keyClicks(box, QString::number(table->table().current().product()));
+      QTest::keyClick(box, Qt::Key_Return);
+      table->close();
+    });
+  });
+  windows.openMultTable(windows.mainWindow());
+  EXPECT_EQ(state.lastRate, 100);
+  EXPECT_EQ(state.missCount, 1);
 }
 
 TEST_F(ProgramWindowsTest, ASavedSheetAppearsInTheLogWindow) {
