@@ -140,15 +140,15 @@ AnsweredProblem DrillSession::answeredProblem(int problem) const {
           sheet_.judge[i],  sheet_.seconds[i]};
 }
 
-FinishedSheet DrillSession::finishedSheet(SheetEnding ending, const CivilTime& started, const CivilTime& ended) const {
-  FinishedSheet finished;
-  finished.kind = sheetKindOf(sheet_.kind);
-  finished.settings = sheet_.settings;
-  finished.started = started;
-  finished.ended = ended;
-  finished.ending = ending;
-  for (int i = 0; i < sheet_.answeredCount; ++i) finished.problems.push_back(answeredProblem(i));
-  return finished;
+FinishedSheet DrillSession::finishedSheet(const CivilTime& started, const CivilTime& ended) const {
+  FinishedSheet left;
+  left.kind = sheetKindOf(sheet_.kind);
+  left.settings = sheet_.settings;
+  left.started = started;
+  left.ended = ended;
+  left.ending = finished() ? SheetEnding::Finished : SheetEnding::ClosedPartWay;
+  for (int i = 0; i < sheet_.answeredCount; ++i) left.problems.push_back(answeredProblem(i));
+  return left;
 }
 
 std::string DrillSession::frameCaption(int problem) const {

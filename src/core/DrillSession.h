@@ -116,8 +116,8 @@ class DrillSession {
 
   // Problem `problem` (0-based) as it was answered; valid below sheet().answeredCount.
   AnsweredProblem answeredProblem(int problem) const;
-  // The sheet as it leaves its window, with every answer given so far.
-  FinishedSheet finishedSheet(SheetEnding ending, const CivilTime& started, const CivilTime& ended) const;
+  // The sheet as it leaves its window, with every answer given so far; not saved.
+  FinishedSheet finishedSheet(const CivilTime& started, const CivilTime& ended) const;
 
   // The caption of a problem's frame: "7/20".
   std::string frameCaption(int problem) const;

@@ -5,30 +5,10 @@
 #include <vector>
 
 #include "DateTime.h"
+#include "History.h"
 #include "Sheet.h"
 
 namespace zorbin {
-
-// The drill a sheet was worked in: the five kinds of the drill windows, numbered as
-// DrillKind, and the 9x9 table.
-enum class SheetKind : std::uint8_t {
-  Subtraction = 0,
-  Multiplication = 1,
-  Tax = 2,
-  Addition = 3,
-  Division = 4,
-  MultTable = 5,
-};
-
-constexpr SheetKind sheetKindOf(DrillKind kind) { return static_cast<SheetKind>(kind); }
-// The kind of a sheet from a drill window; never asked of the 9x9 table.
-constexpr DrillKind drillKindOf(SheetKind kind) { return static_cast<DrillKind>(kind); }
-
-// How a sheet left its window.
-enum class SheetEnding : std::uint8_t {
-  Saved,   // its result was saved to the log, then the window closed
-  Closed,  // the window closed without saving, finished or part way
-};
 
 // One accepted answer, in the order the problems were answered.
 struct AnsweredProblem {
@@ -51,7 +31,10 @@ struct FinishedSheet {
   CivilTime started;
   CivilTime ended;
   std::vector<AnsweredProblem> problems;  // every accepted answer; refused ones are not here
-  SheetEnding ending = SheetEnding::Closed;
+  // Finished when every problem was answered, ClosedPartWay when the window closed before
+  // (for the 9x9 table, which has no last problem, always ClosedPartWay).
+  SheetEnding ending = SheetEnding::ClosedPartWay;
+  bool saved = false;  // saved to the 25-row results log
 
   int answered() const { return static_cast<int>(problems.size()); }
   int correct() const;

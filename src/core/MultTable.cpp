@@ -61,7 +61,7 @@ FinishedSheet MultTableDrill::finishedSheet(const SheetSettings& settings, const
   finished.started = started;
   finished.ended = ended;
   finished.problems = answers_;
-  finished.ending = SheetEnding::Closed;
+  finished.ending = SheetEnding::ClosedPartWay;
   return finished;
 }
 

@@ -69,8 +69,9 @@ class MultTableDrill {
   // floor(Sei / answered * 100), as shown after the last answer; 0 before any answer.
   int rate() const;
 
-  // The drill as it leaves its window: every answer with its seconds, ending Closed (the
-  // table has no save). The sheet settings are those read when the table opened.
+  // The drill as it leaves its window: every answer with its seconds, closed part way (the
+  // table has no last question and no save). The sheet settings are those read when the
+  // table opened.
   FinishedSheet finishedSheet(const SheetSettings& settings, const CivilTime& started, const CivilTime& ended) const;
 
  private:

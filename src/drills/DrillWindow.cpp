@@ -260,8 +260,10 @@ QString DrillWindow::rateText() const { return rate_->text(); }
 
 int DrillWindow::slot() const { return windowSlotOf(kind_); }
 
-FinishedSheet DrillWindow::finishedSheet(SheetEnding ending) const {
-  return session_->finishedSheet(ending, started_, platform_.now());
+FinishedSheet DrillWindow::finishedSheet() const {
+  FinishedSheet sheet = session_->finishedSheet(started_, platform_.now());
+  sheet.saved = saved_;
+  return sheet;
 }
 
 void DrillWindow::closeAfterSave() {
@@ -302,7 +304,7 @@ void DrillWindow::buildActions() {
   connect(save_, &QAction::triggered, this, [this] {
     if (!session_->canSave()) return;
     storePosition();
-    emit saveRequested(finishedSheet(SheetEnding::Saved));
+    emit saveRequested(finishedSheet());
   });
   connect(back_, &QAction::triggered, this, &DrillWindow::showPreviousPage);
   connect(next_, &QAction::triggered, this, &DrillWindow::showNextPage);
@@ -689,7 +691,7 @@ void DrillWindow::closeEvent(QCloseEvent* event) {
   if (!closed_ && !terminated_) {
     closed_ = true;
     storePosition();
-    emit closing(finishedSheet(saved_ ? SheetEnding::Saved : SheetEnding::Closed));
+    emit closing(finishedSheet());
   }
   event->accept();
 }

@@ -47,8 +47,8 @@ class DrillWindow : public QMainWindow {
   QString averageText() const;  // what Label1(59) shows
   QString rateText() const;     // what Label1(39) shows
 
-  // The sheet as it stands, with every answer given so far.
-  FinishedSheet finishedSheet(SheetEnding ending) const;
+  // The sheet as it stands, with every answer given so far; saved once closeAfterSave() ran.
+  FinishedSheet finishedSheet() const;
 
   // The result was saved: the window closes, and its closing signal says the sheet was saved.
   void closeAfterSave();
@@ -59,11 +59,10 @@ class DrillWindow : public QMainWindow {
   // The last problem of the sheet was answered.
   void sheetFinished();
   // The learner asked to save the result of the finished sheet (menu or toolbar); the
-  // window's position is already stored. The sheet's ending is Saved.
+  // window's position is already stored.
   void saveRequested(const FinishedSheet& sheet);
-  // The window is closing by the learner, after its position was stored; the sheet ends
-  // Saved after closeAfterSave(), Closed otherwise. Not sent when the time limit ends the
-  // program.
+  // The window is closing by the learner, after its position was stored; the sheet is
+  // marked saved after closeAfterSave(). Not sent when the time limit ends the program.
   void closing(const FinishedSheet& sheet);
 
  public slots:

@@ -41,7 +41,7 @@ class MultTableWindow : public QDialog {
   static QColor tableColour() { return {0xFF, 0xFF, 0xFF}; }
 
  signals:
-  // The window is closing, after its position was stored: every answer given, ending Closed.
+  // The window is closing, after its position was stored: every answer given.
   void closing(const FinishedSheet& sheet);
 
  public slots:

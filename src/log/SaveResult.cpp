@@ -10,7 +10,7 @@ namespace zorbin {
 
 bool SaveResult(AppState& state, Platform& platform, QWidget* window, const FinishedSheet& sheet) {
   const ResultsLog before = state.resultsLog;
-  state.resultsLog.add(resultRow(drillKindOf(sheet.kind), sheet.settings, platform.now(),
+  state.resultsLog.add(resultRow(*drillKindOf(sheet.kind), sheet.settings, platform.now(),
                                  std::to_string(sheet.averageSeconds()), std::to_string(sheet.rate())));
   if (!state.store || !WriteResultsLog(state.resultsLog, *state.store)) {
     state.resultsLog = before;

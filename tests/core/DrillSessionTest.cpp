@@ -215,13 +215,14 @@ TEST_P(Finished, TheSheetLeavesWithEveryAnswerItsOperandsAndSeconds) {
   ticks(session, 6);
   session.accept(std::to_string(sheet.answer[3]));
 
-  const FinishedSheet finished = session.finishedSheet(SheetEnding::Closed, {2026, 1, 2, 3, 4}, {2026, 1, 2, 3, 9});
+  const FinishedSheet finished = session.finishedSheet({2026, 1, 2, 3, 4}, {2026, 1, 2, 3, 9});
   EXPECT_EQ(finished.kind, sheetKindOf(c.kind));
   EXPECT_EQ(static_cast<int>(finished.kind), static_cast<int>(c.kind));
   EXPECT_EQ(finished.settings, sheet.settings);
   EXPECT_EQ(finished.started, (CivilTime{2026, 1, 2, 3, 4}));
   EXPECT_EQ(finished.ended, (CivilTime{2026, 1, 2, 3, 9}));
-  EXPECT_EQ(finished.ending, SheetEnding::Closed);
+  EXPECT_EQ(finished.ending, SheetEnding::ClosedPartWay);
+  EXPECT_FALSE(finished.saved);
   ASSERT_EQ(finished.answered(), 4) << "only the answers given, not the whole sheet";
   const int seconds[] = {4, 2, 0, 6};
   for (int i = 0; i < 4; ++i) {

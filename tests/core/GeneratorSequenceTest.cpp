@@ -129,7 +129,7 @@ TEST(GeneratorSequence, TheTableAtRandomAsksWhatItAskedBefore) {
   std::string asked;
   for (int n = 0; n < 12; ++n) {
     asked += std::to_string(drill.current().multiplicand()) + "x" + std::to_string(drill.current().multiplier()) + " ";
-    drill.answer("1");
+    drill.answer("1", 0);
   }
   EXPECT_EQ(asked, "7x9 2x9 2x1 8x9 3x7 7x6 4x3 8x3 9x9 8x3 6x3 1x1 ");
 }

@@ -141,7 +141,8 @@ TEST(MultTableCount, RightWrongAndEmptyAnswersMoveSeiMondAndTheRate) {
   settings.problems = 30;
   const FinishedSheet sheet = table.finishedSheet(settings, {2026, 12, 20, 9, 5}, {2026, 12, 20, 9, 7});
   EXPECT_EQ(sheet.kind, SheetKind::MultTable);
-  EXPECT_EQ(sheet.ending, SheetEnding::Closed);
+  EXPECT_EQ(sheet.ending, SheetEnding::ClosedPartWay);
+  EXPECT_FALSE(sheet.saved);
   EXPECT_EQ(sheet.settings, settings);
   EXPECT_EQ(sheet.started, (CivilTime{2026, 12, 20, 9, 5}));
   EXPECT_EQ(sheet.ended, (CivilTime{2026, 12, 20, 9, 7}));

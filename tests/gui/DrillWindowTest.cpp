@@ -240,7 +240,8 @@ TEST_P(WholeSheet, AnsweredByKeyboardThenReviewedPageByPage) {
   ASSERT_EQ(closing.size(), 1);
   const auto sheet = closing[0][0].value<FinishedSheet>();
   EXPECT_EQ(sheet.kind, sheetKindOf(c.kind));
-  EXPECT_EQ(sheet.ending, SheetEnding::Closed);
+  EXPECT_EQ(sheet.ending, SheetEnding::Finished);
+  EXPECT_FALSE(sheet.saved);
   EXPECT_EQ(sheet.answered(), c.problems);
   EXPECT_EQ(sheet.wrong(), wrong);
   EXPECT_EQ(sheet.rate(), correctRate(correct, c.problems));
@@ -287,7 +288,7 @@ TEST_F(DrillWindowTest, WithoutMarksOnlyTheRecordChangesAndReviewShowsThem) {
   EXPECT_TRUE(platform.calls.isEmpty());
   for (int k = 0; k < 10; ++k) EXPECT_FALSE(circle(k)->isVisible() || check(k)->isVisible()) << k;
   EXPECT_EQ(w.rateText(), QStringLiteral("40"));
-  EXPECT_EQ(w.finishedSheet(SheetEnding::Closed).wrong(), 6);
+  EXPECT_EQ(w.finishedSheet().wrong(), 6);
   EXPECT_EQ(reply(9)->text(), typing(9, Typing::Wrong));
 }
 
@@ -440,6 +441,7 @@ TEST_F(DrillWindowTest, ClosingWithoutAnswersHandsOverAnEmptySheet) {
   ASSERT_EQ(closing.size(), 1);
   const auto sheet = closing[0][0].value<FinishedSheet>();
   EXPECT_EQ(sheet.answered(), 0);
+  EXPECT_EQ(sheet.ending, SheetEnding::ClosedPartWay);
   EXPECT_EQ(sheet.started, (CivilTime{2026, 12, 20, 9, 5}));
   EXPECT_EQ(sheet.ended, (CivilTime{2026, 12, 20, 9, 12}));
   EXPECT_EQ(sheet.settings, w.sheet().settings);
@@ -463,7 +465,8 @@ TEST_F(DrillWindowTest, SavingHandsOverTheFinishedSheetAndClosesAsSaved) {
   ASSERT_EQ(saves.size(), 1);
   EXPECT_FALSE(leftWhenAsked.empty()) << "the position is stored before the save is asked for";
   const auto saved = saves[0][0].value<FinishedSheet>();
-  EXPECT_EQ(saved.ending, SheetEnding::Saved);
+  EXPECT_EQ(saved.ending, SheetEnding::Finished);
+  EXPECT_FALSE(saved.saved) << "not yet";
   EXPECT_EQ(saved.kind, SheetKind::Addition);
   EXPECT_EQ(saved.answered(), 10);
   EXPECT_EQ(saved.correct(), 9);
@@ -473,7 +476,7 @@ TEST_F(DrillWindowTest, SavingHandsOverTheFinishedSheetAndClosesAsSaved) {
   w.closeAfterSave();
   ASSERT_EQ(closing.size(), 1);
   const auto closed = closing[0][0].value<FinishedSheet>();
-  EXPECT_EQ(closed.ending, SheetEnding::Saved);
+  EXPECT_TRUE(closed.saved);
   EXPECT_EQ(closed.problems, saved.problems);
 }
 

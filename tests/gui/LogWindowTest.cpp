@@ -102,7 +102,7 @@ FinishedSheet sheetOf(DrillKind kind, int problems, int correct) {
   sheet.settings.problems = problems;
   sheet.settings.digits = 3;
   sheet.settings.terms = 4;
-  sheet.ending = SheetEnding::Saved;
+  sheet.ending = SheetEnding::Finished;
   for (int i = 0; i < problems; ++i) {
     const bool right = i < correct;
     sheet.problems.push_back({i + 1, {3, 4}, 7, right ? "7" : "8", right, right ? 4 : 9});

@@ -152,7 +152,7 @@ TEST_F(MultTableWindowTest, AWholeRunInTableOrder) {
   ASSERT_EQ(closings.size(), 1u);
   const FinishedSheet& sheet = closings[0];
   EXPECT_EQ(sheet.kind, SheetKind::MultTable);
-  EXPECT_EQ(sheet.ending, SheetEnding::Closed);
+  EXPECT_EQ(sheet.ending, SheetEnding::ClosedPartWay);
   EXPECT_EQ(sheet.ended, platform.clock);
   EXPECT_EQ(sheet.rate(), 33);
   ASSERT_EQ(sheet.answered(), 81);
