@@ -30,15 +30,13 @@ AnswerSwitches AnswerSwitches::fromSettings(const Settings& settings) {
   s.feedback = feedback == "0" ? FeedbackKind::Message : feedback == "1" ? FeedbackKind::Sound : FeedbackKind::None;
   s.markCorrect = settings.isOn(keys::OptMsg1);
   s.markWrong = settings.isOn(keys::OptMsg2);
-  s.timed = settings.isOn(keys::OptLim);
   return s;
 }
 
-DrillSession::DrillSession(Sheet sheet, AnswerSwitches switches) : sheet_(std::move(sheet)), switches_(switches) {}
+DrillSession::DrillSession(Sheet sheet, bool timed) : sheet_(std::move(sheet)), timed_(timed) {}
 
 DrillSession DrillSession::start(DrillKind kind, const Settings& settings, RandomSource& random) {
-  return DrillSession(startSheet(kind, SheetSettings::fromSettings(settings), random),
-                      AnswerSwitches::fromSettings(settings));
+  return DrillSession(startSheet(kind, SheetSettings::fromSettings(settings), random), settings.isOn(keys::OptLim));
 }
 
 int DrillSession::activeBox() const {
@@ -46,11 +44,11 @@ int DrillSession::activeBox() const {
   return sheet_.answeredCount - pageTop(page());
 }
 
-Outcome DrillSession::accept(std::string_view text) {
+Outcome DrillSession::accept(std::string_view text, const AnswerSwitches& switches) {
   Outcome outcome;
   if (!open()) return outcome;
   outcome.box = activeBox();
-  if (text.empty() && !switches_.emptyAccepted) {
+  if (text.empty() && !switches.emptyAccepted) {
     outcome.verdict = Verdict::RefusedEmpty;
     outcome.message = {"答えを入力して Enter ｷｰ を押して下さい。", "入力確認", NoticeIcon::Stop};
     return outcome;
@@ -66,18 +64,18 @@ Outcome DrillSession::accept(std::string_view text) {
   const bool correct = !text.empty() && hasLeadingNumber(text) && numericValue(text) == sheet_.answer[p];
   if (correct) {
     outcome.verdict = Verdict::Correct;
-    outcome.showMark = switches_.markCorrect;
-    if (switches_.markCorrect) {
-      outcome.feedback = switches_.feedback;
+    outcome.showMark = switches.markCorrect;
+    if (switches.markCorrect) {
+      outcome.feedback = switches.feedback;
       outcome.message = {"正解です。", "正解確認", NoticeIcon::Information};
     }
     sheet_.correctSeconds += seconds;
     sheet_.correct += 1;
   } else {
     outcome.verdict = Verdict::Wrong;
-    outcome.showMark = switches_.markWrong;
-    if (switches_.markWrong) {
-      outcome.feedback = switches_.feedback;
+    outcome.showMark = switches.markWrong;
+    if (switches.markWrong) {
+      outcome.feedback = switches.feedback;
       outcome.message = {"誤りです。正解は " + std::to_string(sheet_.answer[p]) + " です。", "誤り確認",
                          NoticeIcon::Stop};
     }
@@ -105,7 +103,7 @@ Notice DrillSession::timeLimitNotice() {
 }
 
 TickResult DrillSession::tick() {
-  if (!switches_.timed || !open()) return TickResult::Ignored;
+  if (!timed_ || !open()) return TickResult::Ignored;
   sheet_.problemSeconds += 1;
   if (sheet_.problemSeconds < kTimeLimit) return TickResult::Counted;
   timedOut_ = true;

@@ -16,15 +16,14 @@ int windowSlotOf(DrillKind kind);
 
 enum class FeedbackKind { Message, Sound, None };
 
-// The answer switches a sheet is worked under. Read once when the sheet starts, like its
-// SheetSettings, so that changing them in the settings dialog mid-sheet never changes how
-// the rest of that sheet is marked or timed.
+// How an answer is taken and acknowledged. Read anew at each Enter, so that a change made in
+// the settings dialog reaches the open sheet at its next answer; what shapes the sheet
+// (SheetSettings) and whether it is timed stay as they were when it started.
 struct AnswerSwitches {
   bool emptyAccepted = false;                   // OptPer other than "0": empty answers are wrong
   FeedbackKind feedback = FeedbackKind::Sound;  // OptMsg0: "0" message, "1" sound, other none
   bool markCorrect = true;                      // OptMsg1 "1": circle and feedback for a right answer
   bool markWrong = true;                        // OptMsg2 "1": check mark and feedback for a wrong one
-  bool timed = true;                            // OptLim "1": Timer1 counts the seconds
 
   static AnswerSwitches fromSettings(const Settings& settings);
 };
@@ -72,13 +71,14 @@ class DrillSession {
  public:
   static constexpr int kTimeLimit = 999;
 
-  DrillSession(Sheet sheet, AnswerSwitches switches);
+  // timed: Timer1 counts the seconds (OptLim "1" when the sheet starts).
+  DrillSession(Sheet sheet, bool timed);
   // A fresh sheet of the kind under the current settings, read once here.
   static DrillSession start(DrillKind kind, const Settings& settings, RandomSource& random);
 
   const Sheet& sheet() const { return sheet_; }
   Sheet& sheet() { return sheet_; }
-  const AnswerSwitches& switches() const { return switches_; }
+  bool timed() const { return timed_; }
   int pageSize() const { return zorbin::pageSize(windowFor(sheet_.kind)); }
 
   // Answers are still taken: the sheet is not finished and the time limit was not reached.
@@ -88,8 +88,8 @@ class DrillSession {
   int activeBox() const;
   bool isActiveBox(int box) const { return open() && box == activeBox(); }
 
-  // The learner pressed Enter in the active box with this text.
-  Outcome accept(std::string_view text);
+  // The learner pressed Enter in the active box with this text, under these switches.
+  Outcome accept(std::string_view text, const AnswerSwitches& switches);
   // The refusal shown when the limit is reached.
   static Notice timeLimitNotice();
   // One second of Timer1. Ignored when not timed, once the sheet is finished or after the
@@ -124,7 +124,7 @@ class DrillSession {
 
  private:
   Sheet sheet_;
-  AnswerSwitches switches_;
+  bool timed_;
   bool timedOut_ = false;
 };
 

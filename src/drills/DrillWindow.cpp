@@ -234,7 +234,7 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(1000);
   connect(timer1_, &QTimer::timeout, this, &DrillWindow::countSecond);
-  if (session_->switches().timed) timer1_->start();
+  if (session_->timed()) timer1_->start();
   timer2_ = new QTimer(this);
   timer2_->setObjectName(QStringLiteral("Timer2"));
   timer2_->setInterval(33000);
@@ -538,7 +538,7 @@ void DrillWindow::answerEntered(int box) {
   if (answering_ || closed_ || terminated_ || !session_->isActiveBox(box)) return;
   FrameControls& c = frames_[static_cast<size_t>(box)];
   const QString typed = c.box->text();
-  const Outcome outcome = session_->accept(typed.toStdString());
+  const Outcome outcome = session_->accept(typed.toStdString(), AnswerSwitches::fromSettings(state_.settings));
   if (outcome.verdict == Verdict::Closed) return;
 
   answering_ = true;

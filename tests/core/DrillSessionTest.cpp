@@ -22,9 +22,11 @@ Sheet sheetOf(DrillKind kind, int problems, std::int32_t answer = 12) {
 }
 
 AnswerSwitches switches(bool emptyAccepted = false, FeedbackKind feedback = FeedbackKind::Message,
-                        bool markCorrect = true, bool markWrong = true, bool timed = true) {
-  return {emptyAccepted, feedback, markCorrect, markWrong, timed};
+                        bool markCorrect = true, bool markWrong = true) {
+  return {emptyAccepted, feedback, markCorrect, markWrong};
 }
+const AnswerSwitches messages = switches();
+constexpr bool kTimed = true;
 
 struct Typed {
   const char* text;
@@ -37,8 +39,8 @@ class Reading : public testing::TestWithParam<Typed> {};
 
 TEST_P(Reading, MarksTheTypedTextByItsLeadingNumber) {
   const Typed& c = GetParam();
-  DrillSession session(sheetOf(DrillKind::Subtraction, 10, c.answer), switches(c.emptyAccepted));
-  const Outcome outcome = session.accept(c.text);
+  DrillSession session(sheetOf(DrillKind::Subtraction, 10, c.answer), kTimed);
+  const Outcome outcome = session.accept(c.text, switches(c.emptyAccepted));
   EXPECT_EQ(outcome.verdict, c.verdict) << "text [" << c.text << "] for " << c.answer;
   if (outcome.answered()) {
     EXPECT_EQ(session.sheet().reply[0], c.text);
@@ -68,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Typed{"9E999", 12, false, Verdict::Wrong}, Typed{"-9E999", -3, false, Verdict::Wrong}));
 
 TEST(ReadingLimits, HugeTextsAreWrongNotFatal) {
-  DrillSession session(sheetOf(DrillKind::Addition, 10, 7992), switches());
-  EXPECT_EQ(session.accept(std::string(20000, '9')).verdict, Verdict::Wrong);
-  EXPECT_EQ(session.accept("&H" + std::string(5000, 'F')).verdict, Verdict::Wrong);
-  EXPECT_EQ(session.accept("&O" + std::string(5000, '7')).verdict, Verdict::Wrong);
+  DrillSession session(sheetOf(DrillKind::Addition, 10, 7992), kTimed);
+  EXPECT_EQ(session.accept(std::string(20000, '9'), messages).verdict, Verdict::Wrong);
+  EXPECT_EQ(session.accept("&H" + std::string(5000, 'F'), messages).verdict, Verdict::Wrong);
+  EXPECT_EQ(session.accept("&O" + std::string(5000, '7'), messages).verdict, Verdict::Wrong);
   EXPECT_EQ(session.sheet().reply[0].size(), 20000u);
   EXPECT_EQ(session.sheet().missCount, 3);
 }
@@ -90,8 +92,8 @@ class Feedback : public testing::TestWithParam<FeedbackCase> {};
 
 TEST_P(Feedback, FollowsTheSwitchesOfTheSheet) {
   const FeedbackCase& c = GetParam();
-  DrillSession session(sheetOf(DrillKind::Subtraction, 10), switches(false, c.kind, c.markCorrect, c.markWrong));
-  const Outcome outcome = session.accept(c.typed);
+  DrillSession session(sheetOf(DrillKind::Subtraction, 10), kTimed);
+  const Outcome outcome = session.accept(c.typed, switches(false, c.kind, c.markCorrect, c.markWrong));
   EXPECT_EQ(outcome.feedback, c.expectedFeedback);
   EXPECT_EQ(outcome.showMark, c.expectedMark);
   EXPECT_EQ(outcome.message.title, c.title);
@@ -117,30 +119,37 @@ INSTANTIATE_TEST_SUITE_P(
                     FeedbackCase{FeedbackKind::Sound, true, false, "5", FeedbackKind::None, false, "", ""},
                     FeedbackCase{FeedbackKind::Sound, false, false, "12", FeedbackKind::None, false, "", ""}));
 
-TEST(Switches, AreReadOnceWhenTheSheetStarts) {
+TEST(SheetStart, FreezesTheSheetsShapeAndItsTiming) {
   Settings settings;
-  for (auto [key, value] : {std::pair{keys::OptToi, "10"},
-                            {keys::OptKeta, "1"},
-                            {keys::OptPer, "0"},
-                            {keys::OptMsg0, "0"},
-                            {keys::OptMsg1, "1"},
-                            {keys::OptMsg2, "1"},
-                            {keys::OptLim, "1"}})
+  for (auto [key, value] : {std::pair{keys::OptToi, "10"}, {keys::OptKeta, "1"}, {keys::OptLim, "1"}})
     settings.set(key, value);
   SeededRandom random(3);
   DrillSession session = DrillSession::start(DrillKind::Subtraction, settings, random);
   settings.set(keys::OptToi, "100");
-  settings.set(keys::OptPer, "1");
-  settings.set(keys::OptMsg0, "2");
   settings.set(keys::OptLim, "0");
 
-  EXPECT_EQ(session.accept("").verdict, Verdict::RefusedEmpty);
+  EXPECT_TRUE(session.timed());
   EXPECT_EQ(session.tick(), TickResult::Counted);
-  const Outcome outcome = session.accept("x");
-  EXPECT_EQ(outcome.feedback, FeedbackKind::Message);
   EXPECT_EQ(session.frameCaption(0), "1/10");
-  for (int i = 1; i < 10; ++i) session.accept("x");
+  for (int i = 0; i < 10; ++i) session.accept("x", messages);
   EXPECT_TRUE(session.finished());
+
+  DrillSession untimed = DrillSession::start(DrillKind::Subtraction, settings, random);
+  EXPECT_FALSE(untimed.timed());
+  EXPECT_EQ(untimed.tick(), TickResult::Ignored);
+  EXPECT_EQ(untimed.frameCaption(0), "1/100");
+}
+
+TEST(AnswerSwitchesOfEachEnter, DecideHowThatAnswerIsTaken) {
+  DrillSession session(sheetOf(DrillKind::Subtraction, 10), kTimed);
+  EXPECT_EQ(session.accept("", switches(false)).verdict, Verdict::RefusedEmpty);
+  EXPECT_EQ(session.accept("", switches(true, FeedbackKind::None)).feedback, FeedbackKind::None);
+  const Outcome second = session.accept("5", switches(false, FeedbackKind::Message));
+  EXPECT_EQ(second.feedback, FeedbackKind::Message);
+  EXPECT_EQ(second.message.text, "誤りです。正解は 12 です。");
+  EXPECT_FALSE(session.accept("12", switches(false, FeedbackKind::Sound, false, true)).showMark);
+  EXPECT_EQ(session.sheet().answeredCount, 3);
+  EXPECT_EQ(session.sheet().missCount, 2);
 }
 
 TEST(SwitchTexts, OnlyTheDocumentedValuesSwitch) {
@@ -149,13 +158,11 @@ TEST(SwitchTexts, OnlyTheDocumentedValuesSwitch) {
   settings.set(keys::OptMsg0, "7");
   settings.set(keys::OptMsg1, "0");
   settings.set(keys::OptMsg2, "yes");
-  settings.set(keys::OptLim, "0");
   const AnswerSwitches s = AnswerSwitches::fromSettings(settings);
   EXPECT_TRUE(s.emptyAccepted);
   EXPECT_EQ(s.feedback, FeedbackKind::None);
   EXPECT_FALSE(s.markCorrect);
   EXPECT_FALSE(s.markWrong);
-  EXPECT_FALSE(s.timed);
   settings.set(keys::OptMsg0, "1");
   EXPECT_EQ(AnswerSwitches::fromSettings(settings).feedback, FeedbackKind::Sound);
 }
@@ -165,21 +172,21 @@ void ticks(DrillSession& session, int count) {
 }
 
 TEST(Statistics, AverageCoversOnlyCorrectAnswersAndRateEveryAnswer) {
-  DrillSession session(sheetOf(DrillKind::Subtraction, 10), switches());
+  DrillSession session(sheetOf(DrillKind::Subtraction, 10), kTimed);
   EXPECT_EQ(session.averageText(), "0");
   EXPECT_EQ(session.rateText(), "0");
   ticks(session, 4);
   EXPECT_EQ(session.elapsedText(), "4");
-  session.accept("12");
+  session.accept("12", messages);
   EXPECT_EQ(session.elapsedText(), "0");
   ticks(session, 60);
-  session.accept("13");
+  session.accept("13", messages);
   EXPECT_EQ(session.averageText(), "4");
   EXPECT_EQ(session.rateText(), "50");
   ticks(session, 5);
-  session.accept("12");
+  session.accept("12", messages);
   ticks(session, 9);
-  session.accept("12");
+  session.accept("12", messages);
   EXPECT_EQ(session.averageText(), "6");
   EXPECT_EQ(session.rateText(), "75");
   EXPECT_EQ(session.sheet().correct, 3);
@@ -250,9 +257,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Finished,
                                          FinishedCase{DrillKind::Division, 5, 2}));
 
 TEST(Statistics, ARefusedEmptyAnswerKeepsTheClockRunning) {
-  DrillSession session(sheetOf(DrillKind::Subtraction, 10), switches());
+  DrillSession session(sheetOf(DrillKind::Subtraction, 10), kTimed);
   ticks(session, 3);
-  const Outcome refused = session.accept("");
+  const Outcome refused = session.accept("", messages);
   EXPECT_EQ(refused.verdict, Verdict::RefusedEmpty);
   EXPECT_EQ(refused.message.text, "答えを入力して Enter ｷｰ を押して下さい。");
   EXPECT_EQ(refused.message.title, "入力確認");
@@ -260,22 +267,22 @@ TEST(Statistics, ARefusedEmptyAnswerKeepsTheClockRunning) {
   EXPECT_EQ(session.sheet().answeredCount, 0);
   EXPECT_EQ(session.activeBox(), 0);
   ticks(session, 2);
-  session.accept("12");
+  session.accept("12", messages);
   EXPECT_EQ(session.averageText(), "5");
 }
 
 TEST(Statistics, UntimedSheetsNeverTick) {
-  DrillSession session(sheetOf(DrillKind::Division, 10), switches(false, FeedbackKind::None, true, true, false));
+  DrillSession session(sheetOf(DrillKind::Division, 10), !kTimed);
   EXPECT_EQ(session.tick(), TickResult::Ignored);
-  session.accept("12");
+  session.accept("12", messages);
   EXPECT_EQ(session.elapsedText(), "0");
   EXPECT_EQ(session.averageText(), "0");
   EXPECT_EQ(session.rateText(), "100");
 }
 
 TEST(TimeLimit, The999thSecondEndsTheSheetOnce) {
-  DrillSession session(sheetOf(DrillKind::Addition, 10), switches());
-  session.accept("12");
+  DrillSession session(sheetOf(DrillKind::Addition, 10), kTimed);
+  session.accept("12", messages);
   for (int i = 1; i < 999; ++i) ASSERT_EQ(session.tick(), TickResult::Counted) << i;
   EXPECT_EQ(session.tick(), TickResult::LimitReached);
   EXPECT_EQ(session.elapsedText(), "999");
@@ -283,7 +290,7 @@ TEST(TimeLimit, The999thSecondEndsTheSheetOnce) {
   EXPECT_EQ(session.elapsedText(), "999");
   EXPECT_FALSE(session.open());
   EXPECT_EQ(session.activeBox(), -1);
-  EXPECT_EQ(session.accept("12").verdict, Verdict::Closed);
+  EXPECT_EQ(session.accept("12", messages).verdict, Verdict::Closed);
   EXPECT_EQ(session.sheet().answeredCount, 1);
   EXPECT_EQ(DrillSession::timeLimitNotice().text, "経過時間が 999秒 に達しました。ぞるびんを強制終了します。");
   EXPECT_EQ(DrillSession::timeLimitNotice().title, "強制終了確認");
@@ -300,11 +307,11 @@ class Paging : public testing::TestWithParam<PageCase> {};
 
 TEST_P(Paging, TurnsAfterTheLastBoxOfEachPageAndEndsOnTheLastProblem) {
   const PageCase& c = GetParam();
-  DrillSession session(sheetOf(c.kind, c.problems), switches());
+  DrillSession session(sheetOf(c.kind, c.problems), kTimed);
   std::vector<int> turns;
   for (int i = 0; i < c.problems; ++i) {
     ASSERT_EQ(session.pageTop(session.page()) + session.activeBox(), i);
-    const Outcome outcome = session.accept(i % 3 ? "12" : "1");
+    const Outcome outcome = session.accept(i % 3 ? "12" : "1", messages);
     ASSERT_EQ(outcome.problem, i);
     if (outcome.pageTurned) {
       turns.push_back(i);
@@ -341,8 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCase{DrillKind::Division, 60, {29}, 2}, PageCase{DrillKind::Division, 10, {}, 1}));
 
 TEST(Paging, IsClosedWhileAnswering) {
-  DrillSession session(sheetOf(DrillKind::Subtraction, 60), switches());
-  for (int i = 0; i < 55; ++i) session.accept("12");
+  DrillSession session(sheetOf(DrillKind::Subtraction, 60), kTimed);
+  for (int i = 0; i < 55; ++i) session.accept("12", messages);
   EXPECT_EQ(session.page(), 2);
   EXPECT_FALSE(session.canGoBack());
   EXPECT_FALSE(session.goBack());
@@ -351,11 +358,11 @@ TEST(Paging, IsClosedWhileAnswering) {
 }
 
 TEST(Mends, NothingIsTakenAfterTheLastProblem) {
-  DrillSession session(sheetOf(DrillKind::Subtraction, 10), switches());
-  for (int i = 0; i < 10; ++i) session.accept("12");
+  DrillSession session(sheetOf(DrillKind::Subtraction, 10), kTimed);
+  for (int i = 0; i < 10; ++i) session.accept("12", messages);
   const Sheet before = session.sheet();
   for (const char* text : {"12", "", "5"}) {
-    const Outcome outcome = session.accept(text);
+    const Outcome outcome = session.accept(text, messages);
     EXPECT_EQ(outcome.verdict, Verdict::Closed);
     EXPECT_EQ(outcome.problem, -1);
   }
@@ -368,8 +375,8 @@ TEST(Mends, NothingIsTakenAfterTheLastProblem) {
 }
 
 TEST(Mends, OnlyTheActiveBoxIsTheCurrentProblem) {
-  DrillSession session(sheetOf(DrillKind::Division, 40), switches());
-  for (int i = 0; i < 31; ++i) session.accept("12");
+  DrillSession session(sheetOf(DrillKind::Division, 40), kTimed);
+  for (int i = 0; i < 31; ++i) session.accept("12", messages);
   EXPECT_TRUE(session.isActiveBox(1));
   EXPECT_FALSE(session.isActiveBox(0));
   EXPECT_FALSE(session.isActiveBox(31));
@@ -379,9 +386,9 @@ TEST(Mends, OnlyTheActiveBoxIsTheCurrentProblem) {
 TEST(Mends, AWrongAnswerOnPageTwoReportsItsOwnAnswer) {
   Sheet sheet = sheetOf(DrillKind::Subtraction, 60);
   sheet.answer[50] = 77;
-  DrillSession session(std::move(sheet), switches());
-  for (int i = 0; i < 50; ++i) session.accept("12");
-  const Outcome outcome = session.accept("12");
+  DrillSession session(std::move(sheet), kTimed);
+  for (int i = 0; i < 50; ++i) session.accept("12", messages);
+  const Outcome outcome = session.accept("12", messages);
   EXPECT_EQ(outcome.box, 0);
   EXPECT_EQ(outcome.problem, 50);
   EXPECT_EQ(outcome.message.text, "誤りです。正解は 77 です。");

@@ -381,19 +381,36 @@ TEST_F(DrillWindowTest, TheTimerRunsOnlyWhenAnswerTimeIsMeasured) {
   }
 }
 
-TEST_F(DrillWindowTest, SwitchesChangedMidSheetDoNotReachIt) {
+TEST_F(DrillWindowTest, FeedbackSwitchesChangedMidSheetReachItsNextAnswer) {
   set(keys::OptMsg0, "2");
   set(keys::OptToi, "10");
   set(keys::OptPer, "1");
+  set(keys::OptLim, "1");
   DrillWindow& w = open(DrillKind::Multiplication);
-  set(keys::OptMsg0, "0");
+  type(typing(0, Typing::Right));
+  EXPECT_TRUE(feedback().isEmpty());
+  EXPECT_TRUE(circle(0)->isVisible());
+
+  // What shapes the sheet and its clock stays as it started.
   set(keys::OptToi, "100");
+  set(keys::OptLim, "0");
   set(keys::OptPer, "0");
-  for (int i = 0; i < 10; ++i) type(i == 3 ? QString() : typing(i, Typing::Right));
-  EXPECT_TRUE(platform.calls.isEmpty());
+  set(keys::OptMsg0, "0");
+  EXPECT_EQ(type(QString()), QStringLiteral("Text1(1)"));
+  EXPECT_EQ(type(typing(1, Typing::Wrong)), QStringLiteral("Text1(1)"));
+  EXPECT_EQ(feedback(), QStringList({"message:入力確認", "message:誤り確認"}));
+  set(keys::OptMsg0, "1");
+  type(typing(2, Typing::Right));
+  set(keys::OptMsg1, "0");
+  type(typing(3, Typing::Right));
+  EXPECT_EQ(feedback(), QStringList({"message:入力確認", "message:誤り確認", "sound:seikai"}));
+  EXPECT_TRUE(circle(2)->isVisible());
+  EXPECT_FALSE(circle(3)->isVisible());
+  set(keys::OptPer, "1");
+  for (int i = 4; i < 10; ++i) type(QString());
   EXPECT_TRUE(w.sheet().finished());
   EXPECT_EQ(frame(9)->caption(), QStringLiteral("10/10"));
-  EXPECT_EQ(w.rateText(), QStringLiteral("90"));
+  EXPECT_EQ(w.rateText(), QStringLiteral("30"));
 }
 
 struct DoubleClickCase {
