@@ -205,7 +205,7 @@ void MainWindow::endZorbin() {
 
   const WindowSlot& slot = windowSlot(windowIndex::Main);
   storeWindowPosition(this, state_, slot.leftKey, slot.topKey);
-  if (const auto sound = exitSoundSetting(state_.settings, state_.drillLeftResult, state_.lastRate)) {
+  if (const auto sound = exitSoundSetting(state_.settings, state_.drillLeftResult, state_.lastRate, state_.missCount)) {
     const WaveBuffer wave = loadWave(state_.wavePath(*sound));
     platform_.playWave(wave);
   }

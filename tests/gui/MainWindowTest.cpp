@@ -111,28 +111,30 @@ struct ExitCase {
   const char* what;
   bool drillLeftResult;
   int lastRate;
+  int missCount;        // wrong answers of the drill opened most recently
   const char* saiten5;  // upper bound of "もっと頑張ろう"
   const char* sound;    // file played; nullptr: none
 };
 
 TEST_F(MainWindowTest, ExitPlaysTheFarewellOrGradeSoundThenEnds) {
   const ExitCase cases[] = {
-      {"right after start-up", false, 0, "49", "BYEBYE.WAV"},
-      {"top of もっと頑張ろう", true, 49, "49", "MOTTOGAN.WAV"},
-      {"bottom of その調子", true, 50, "49", "SONOCHOU.WAV"},
-      {"top of その調子", true, 79, "49", "SONOCHOU.WAV"},
-      {"bottom of 良く出来ました", true, 80, "49", "YOKUDEKI.WAV"},
-      {"top of 良く出来ました", true, 99, "49", "YOKUDEKI.WAV"},
-      {"perfect score", true, 100, "49", "MANTEN.WAV"},
-      {"every answer wrong", true, 0, "49", "MOTTOGAN.WAV"},
-      {"rate in a gap between bands", true, 45, "40", nullptr},
+      {"right after start-up", false, 0, 0, "49", "BYEBYE.WAV"},
+      {"top of もっと頑張ろう", true, 49, 0, "49", "MOTTOGAN.WAV"},
+      {"bottom of その調子", true, 50, 0, "49", "SONOCHOU.WAV"},
+      {"top of その調子", true, 79, 0, "49", "SONOCHOU.WAV"},
+      {"bottom of 良く出来ました", true, 80, 0, "49", "YOKUDEKI.WAV"},
+      {"top of 良く出来ました", true, 99, 0, "49", "YOKUDEKI.WAV"},
+      {"perfect score", true, 100, 0, "49", "MANTEN.WAV"},
+      {"every answer wrong", true, 0, 4, "49", "MOTTOGAN.WAV"},
+      {"one wrong answer in a drill still open", false, 0, 1, "49", "MOTTOGAN.WAV"},
+      {"rate in a gap between bands", true, 45, 0, "40", nullptr},
   };
   for (const ExitCase& c : cases) {
     SCOPED_TRACE(c.what);
     platform.clear();
     state.drillLeftResult = c.drillLeftResult;
     state.lastRate = c.lastRate;
-    state.missCount = 0;
+    state.missCount = c.missCount;
     state.settings.set(keys::OptSaiten(5), c.saiten5);
     open();
     action("mnuFileEnd")->trigger();
