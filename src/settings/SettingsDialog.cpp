@@ -238,8 +238,8 @@ void SettingsDialog::buildKankyo() {
     QToolButton* play = pictureButton(QStringLiteral("Command6(%1)").arg(i),
                                       QLatin1Char(' ') + soundCaptions[i] + QStringLiteral(" （再生） "), true, sounds,
                                       1330, 320 + 360 * i);
-    connect(command2_[i], &QToolButton::clicked, this, [this, i] { chooseAnswerSound(i); });
-    connect(play, &QToolButton::clicked, this, [this, i] { playSound(wave_[i]); });
+    connect(command2_[i], &QToolButton::clicked, this, [this, i] { chooseSoundFile(keys::OptWave(i)); });
+    connect(play, &QToolButton::clicked, this, [this, i] { playSound(keys::OptWave(i)); });
   }
 
   QGroupBox* editor =
@@ -352,8 +352,8 @@ void SettingsDialog::buildSaiten() {
     QToolButton* play =
         pictureButton(QStringLiteral("Command5(%1)").arg(r), QLatin1Char(' ') + rows[r] + QStringLiteral("（再生） "),
                       true, bands, 2310, middle + (kDisplayHeight - kRowHeight) / 2);
-    connect(choose, &QToolButton::clicked, this, [this, r] { chooseGradeSound(r); });
-    connect(play, &QToolButton::clicked, this, [this, r] { playSound(wave2_[r]); });
+    connect(choose, &QToolButton::clicked, this, [this, r] { chooseSoundFile(keys::OptWave2(r)); });
+    connect(play, &QToolButton::clicked, this, [this, r] { playSound(keys::OptWave2(r)); });
     if (r == 0) continue;
 
     const int lower = 2 * (r - 1), upper = lower + 1;
@@ -445,8 +445,9 @@ SettingsDialog::Mapping SettingsDialog::editedText(QLineEdit* edit) {
           }};
 }
 
-SettingsDialog::Mapping SettingsDialog::heldText(std::string& held) {
-  return {[&held](const std::string& text) { held = text; }, [&held] { return held; }};
+SettingsDialog::Mapping SettingsDialog::heldCopy(const std::string& key) const {
+  const Settings& settings = state_.settings;
+  return {[](const std::string&) {}, [&settings, key] { return settings.value(key); }};
 }
 
 void SettingsDialog::bindControls() {
@@ -462,7 +463,7 @@ void SettingsDialog::bindControls() {
   bindings_.push_back({Kankyo, std::string(keys::OptMsg0), selectedOption(option1_)});
   bindings_.push_back({Kankyo, std::string(keys::OptMsg1), tickedByNumber(check2_[0])});
   bindings_.push_back({Kankyo, std::string(keys::OptMsg2), tickedByNumber(check2_[1])});
-  for (int n = 0; n < 2; ++n) bindings_.push_back({Kankyo, keys::OptWave(n), heldText(wave_[n])});
+  for (int n = 0; n < 2; ++n) bindings_.push_back({Kankyo, keys::OptWave(n), heldCopy(keys::OptWave(n))});
 
   bindings_.push_back({Shoki, std::string(keys::OptSol), editedText(text1_)});
   bindings_.push_back({Shoki, std::string(keys::OptLim), tickedByNumber(check3_[0])});
@@ -476,7 +477,7 @@ void SettingsDialog::bindControls() {
   bindings_.push_back({Shoki, std::string(keys::OptSend), selectedOption(option3_)});
 
   for (int i = 0; i < 6; ++i) bindings_.push_back({Saiten, keys::OptSaiten(i), shownCount(label2_[i], upDown2_[i])});
-  for (int n = 0; n < 4; ++n) bindings_.push_back({Saiten, keys::OptWave2(n), heldText(wave2_[n])});
+  for (int n = 0; n < 4; ++n) bindings_.push_back({Saiten, keys::OptWave2(n), heldCopy(keys::OptWave2(n))});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -596,20 +597,14 @@ void SettingsDialog::editorOptionSelected(int index) {
   }
 }
 
-QString SettingsDialog::chooseSoundFile(const std::string& current) {
-  return platform_.chooseFileToOpen(
-      this, FileOpenRequest{QStringLiteral("音声ﾌｧｲﾙの選択"), qtFilter(QString::fromUtf8(kWindowFilterWave)),
-                            QString::fromStdString(state_.programDir), QString::fromStdString(current)});
-}
-
-void SettingsDialog::chooseAnswerSound(int n) {
-  const QString chosen = chooseSoundFile(wave_[n]);
-  if (!chosen.isEmpty()) wave_[n] = chosen.toStdString();
-}
-
-void SettingsDialog::chooseGradeSound(int n) {
-  const QString chosen = chooseSoundFile(wave2_[n]);
-  if (!chosen.isEmpty()) wave2_[n] = chosen.toStdString();
+// The chosen file is the sound's in-memory value at once, played from then on in this run;
+// the store follows when its tab is saved, and キャンセル does not take the choice back.
+void SettingsDialog::chooseSoundFile(const std::string& key) {
+  const QString chosen = platform_.chooseFileToOpen(
+      this,
+      FileOpenRequest{QStringLiteral("音声ﾌｧｲﾙの選択"), qtFilter(QString::fromUtf8(kWindowFilterWave)),
+                      QString::fromStdString(state_.programDir), QString::fromStdString(state_.settings.value(key))});
+  if (!chosen.isEmpty()) state_.settings.set(key, chosen.toStdString());
 }
 
 void SettingsDialog::chooseEditor() {
@@ -621,7 +616,9 @@ void SettingsDialog::chooseEditor() {
   optEdit3_ = fileR_;
 }
 
-void SettingsDialog::playSound(const std::string& name) { platform_.playWave(loadWave(state_.wavePath(name))); }
+void SettingsDialog::playSound(const std::string& key) {
+  platform_.playWave(loadWave(state_.wavePath(state_.settings.value(key))));
+}
 
 // A lower bound may not be raised to its upper bound or past it; lowering it, and moving an
 // upper bound either way, is always shown.

@@ -24,8 +24,9 @@ class UpDown;
 
 // SETTEI, "各種設定": three tabs that edit the settings. It loads its controls from the
 // in-memory copies when it is built; OK saves all three tabs, 適用 the tab in front, キャンセル
-// and the close box nothing. Saving writes the copy and the store together. Sound files and
-// the editor program chosen here stay in the dialog until their tab is saved.
+// and the close box nothing. Saving writes the copy and the store together. A sound file
+// chosen here is the sound's in-memory value at once (the store follows when its tab is
+// saved); the editor program chosen here stays in the dialog until its tab is saved.
 //
 // The main window shows it beside the other windows (show()); the results log runs it
 // modally (execModal()).
@@ -77,7 +78,8 @@ class SettingsDialog : public QDialog {
   static Mapping selectedOption(QButtonGroup* group);
   static Mapping shownCount(QLabel* display, UpDown* spinner);
   static Mapping editedText(QLineEdit* edit);
-  static Mapping heldText(std::string& text);
+  // The sound files: the in-memory copy, which the choosers change at once.
+  Mapping heldCopy(const std::string& key) const;
 
   void buildKankyo();
   void buildShoki();
@@ -91,14 +93,12 @@ class SettingsDialog : public QDialog {
 
   void updateSoundChoosers();
   void editorOptionSelected(int index);
-  void chooseAnswerSound(int n);
-  void chooseGradeSound(int n);
+  void chooseSoundFile(const std::string& key);
   void chooseEditor();
-  void playSound(const std::string& name);
+  void playSound(const std::string& key);
   void lowerBoundChanged(int row, int value);
   void upperBoundChanged(int row, int value);
 
-  QString chooseSoundFile(const std::string& current);
   QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent, double x, double y);
   QRadioButton* optionButton(const QString& name, const QString& caption, QWidget* parent, double x, double y);
   QGroupBox* frame(const QString& name, const QString& caption, int page, double x, double y, double w, double h);
@@ -129,10 +129,8 @@ class SettingsDialog : public QDialog {
   std::array<QLabel*, 6> label2_{};
   std::array<UpDown*, 6> upDown2_{};
 
-  std::array<std::string, 2> wave_;   // OptWave(n) as the dialog would save it
-  std::array<std::string, 4> wave2_;  // OptWave2(n) as the dialog would save it
-  std::string optEdit3_;              // the editor program to save as OptEdit2
-  std::string fileR_;                 // the program of その他: stored with it, or chosen here
+  std::string optEdit3_;  // the editor program to save as OptEdit2
+  std::string fileR_;     // the program of その他: stored with it, or chosen here
   bool placed_ = false;
 };
 

@@ -350,8 +350,9 @@ TEST_F(SettingsDialogTest, CancelAndTheCloseBoxSaveNothing) {
     SCOPED_TRACE(closeBox ? "close box" : "キャンセル");
     const auto storeBefore = store.contents();
     const auto copiesBefore = state.settings.all();
-    platform.fileAnswers = {QStringLiteral("/sounds/new-seikai.wav"), QStringLiteral("/sounds/new-manten.wav"),
-                            QStringLiteral("/usr/bin/mousepad")};
+    // In the order of the choosers pressed below: Command2(0), Command3, Command4(0).
+    platform.fileAnswers = {QStringLiteral("/sounds/new-seikai.wav"), QStringLiteral("/usr/bin/mousepad"),
+                            QStringLiteral("/sounds/new-manten.wav")};
     open();
     set("Check1(0)", "0");
     set("Check1(10)", "1");
@@ -372,7 +373,11 @@ TEST_F(SettingsDialogTest, CancelAndTheCloseBoxSaveNothing) {
     }
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(store.contents(), storeBefore);
-    EXPECT_EQ(state.settings.all(), copiesBefore);
+    // Only the chosen sound files hold for the rest of the run.
+    auto copiesAfter = copiesBefore;
+    copiesAfter[keys::OptWave(0)] = "/sounds/new-seikai.wav";
+    copiesAfter[keys::OptWave2(0)] = "/sounds/new-manten.wav";
+    EXPECT_EQ(state.settings.all(), copiesAfter);
     EXPECT_TRUE(store.written.empty());
   }
 }
@@ -544,7 +549,7 @@ TEST_F(SettingsDialogTest, OutOfRangeValuesAreShownClampedAndStoredOnlyWhenSaved
   }
 }
 
-TEST_F(SettingsDialogTest, AChosenSoundStaysInTheDialogUntilItsTabIsSaved) {
+TEST_F(SettingsDialogTest, AChosenSoundIsInUseAtOnceAndTheStoreFollowsWhenItsTabIsSaved) {
   writeFile("chosen.wav", wavBytes(100));
   const QString chosen = programDir.filePath("chosen.wav");
   platform.fileAnswers = {chosen, QString()};
@@ -556,20 +561,39 @@ TEST_F(SettingsDialogTest, AChosenSoundStaysInTheDialogUntilItsTabIsSaved) {
   EXPECT_EQ(request.filter, "ﾌｧｲﾙ形式 (*.WAV *.wav);;全てのﾌｧｲﾙ (*)");
   EXPECT_EQ(request.initialDir, programDir.path());
   EXPECT_EQ(request.initialName, "MACHIGAE.WAV");
-  EXPECT_EQ(state.settings.value(keys::OptWave(1)), "MACHIGAE.WAV");
+  EXPECT_EQ(state.settings.value(keys::OptWave(1)), chosen.toStdString());
   EXPECT_EQ(stored(keys::OptWave(1)), "MACHIGAE.WAV");
+  EXPECT_TRUE(store.written.empty());
 
-  // The play button plays what the dialog holds; choosing again proposes it; a cancelled
-  // chooser changes nothing.
+  // The play button plays the chosen file; choosing again proposes it; a cancelled chooser
+  // changes nothing.
   press("Command6(1)");
   ASSERT_EQ(platform.callsOf(FakePlatform::Kind::Sound).size(), 1);
   EXPECT_EQ(platform.callsOf(FakePlatform::Kind::Sound)[0].text, QString::number(wavBytes(100).size()));
   press("Command2(1)");
   EXPECT_EQ(platform.requests[1].initialName, chosen);
-  apply();
   EXPECT_EQ(state.settings.value(keys::OptWave(1)), chosen.toStdString());
+  apply();
   EXPECT_EQ(stored(keys::OptWave(1)), chosen.toStdString());
   EXPECT_EQ(stored(keys::OptWave(0)), "SEIKAI.WAV");
+}
+
+TEST_F(SettingsDialogTest, CancelKeepsAChosenGradeSoundForTheRunButNotInTheStore) {
+  platform.fileAnswers = {"/s/yokudeki.wav"};
+  open();
+  press("Command4(1)");
+  cancel();
+  EXPECT_EQ(state.settings.value(keys::OptWave2(1)), "/s/yokudeki.wav");
+  EXPECT_EQ(stored(keys::OptWave2(1)), "YOKUDEKI.WAV");
+  EXPECT_TRUE(store.written.empty());
+
+  // The dialog opened again proposes the run's choice and saves it with its tab.
+  open();
+  press("Command4(1)");
+  ASSERT_EQ(platform.requests.size(), 2);
+  EXPECT_EQ(platform.requests[1].initialName, "/s/yokudeki.wav");
+  ok();
+  EXPECT_EQ(stored(keys::OptWave2(1)), "/s/yokudeki.wav");
 }
 
 TEST_F(SettingsDialogTest, GradeSoundsAreChosenPerRowAndSavedWithTheirTab) {
