@@ -439,6 +439,15 @@ bool LogWindow::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void LogWindow::keyPressEvent(QKeyEvent* event) {
+  // The window closes by its end command, its close box or a double-click, not by Escape.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void LogWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) doubleClicked();
 }

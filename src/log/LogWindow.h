@@ -69,6 +69,7 @@ class LogWindow : public QDialog, public PrintableLog {
   // Every way of closing ends here: the position is stored first.
   void done(int result) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:

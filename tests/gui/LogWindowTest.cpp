@@ -443,17 +443,26 @@ TEST_F(LogWindowTest, DoubleClickClosesOnlyWhenItsSwitchIsOn) {
 }
 
 TEST_F(LogWindowTest, EveryWayOfClosingStoresThePosition) {
-  for (int way = 0; way < 3; ++way) {
+  for (int way = 0; way < 2; ++way) {
     auto window = open();
     window->move(300, 150);
     store.write(Section::Position, "L_Left", "");
     if (way == 0) action(*window, QStringLiteral("mnuFileEnd"))->trigger();
     if (way == 1) window->close();
-    if (way == 2) QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible()) << way;
     EXPECT_EQ(store.read(Section::Position, "L_Left"), "4500") << way;
     EXPECT_EQ(store.read(Section::Position, "L_Top"), "2250") << way;
   }
+}
+
+TEST_F(LogWindowTest, EscapeDoesNotCloseIt) {
+  fill({1});
+  auto window = open();
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  QTest::keyClick(label(*window, 1, 1), Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->result(), 0);
+  EXPECT_TRUE(store.read(Section::Position, "L_Left").empty());
 }
 
 TEST_F(LogWindowTest, AStoreThatCannotBeWrittenIsReportedOnceAndTheTableKept) {
