@@ -197,6 +197,7 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
   const Qt::WindowFlags type = layout_.type == DrillWindowType::Division ? Qt::Window : Qt::Dialog;
   setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
+  if (type == Qt::Dialog) platform.keepOffTaskbar(this);
   setWindowTitle(QString::fromUtf8(names.caption));
   const QPixmap kindPicture =
       renderedPicture(QString::fromStdString(state.programDir), names.iconFile ? names.iconFile : names.picture,

@@ -40,6 +40,8 @@ bool FakePlatform::openUrl(const QUrl& url) {
 
 void FakePlatform::keepOnTop(QWidget*) { calls.append({Kind::KeepOnTop, {}, {}, 0}); }
 
+void FakePlatform::keepOffTaskbar(QWidget* window) { offTaskbar.append(window); }
+
 void FakePlatform::endProgram() { calls.append({Kind::EndProgram, {}, {}, 0}); }
 
 std::unique_ptr<QPrinter> FakePlatform::askPrinter(QWidget*, int& copies) {

@@ -50,6 +50,7 @@ class FakePlatform : public Platform {
   QString chooseFileToOpen(QWidget* parent, const FileOpenRequest& request) override;
   bool openUrl(const QUrl& url) override;
   void keepOnTop(QWidget* window) override;
+  void keepOffTaskbar(QWidget* window) override;
   void endProgram() override;
   std::unique_ptr<QPrinter> askPrinter(QWidget* parent, int& copies) override;
   QString standardEditor(const QString& fileName) override;
@@ -69,6 +70,8 @@ class FakePlatform : public Platform {
   void clear() { calls.clear(); }
 
   QList<Call> calls;
+  // The windows kept off the taskbar (not among the calls: it is no learner-visible event).
+  QList<const QWidget*> offTaskbar;
   std::deque<MessageAnswer> messageAnswers;
   std::deque<QString> fileAnswers;
   // Runs while a message box is "open", to simulate what can happen meanwhile (a timer

@@ -57,6 +57,9 @@ class Platform {
   virtual bool openUrl(const QUrl& url) = 0;
   // Keeps a top-level window above the program's other windows.
   virtual void keepOnTop(QWidget* window) = 0;
+  // Keeps a top-level window out of the taskbar, without changing its stacking or focus.
+  // Called before the window is first shown.
+  virtual void keepOffTaskbar(QWidget* window) = 0;
   // Ends the process at once, after making the settings store durable. Windows do not run
   // their closing steps. The fake records the call and returns.
   virtual void endProgram() = 0;

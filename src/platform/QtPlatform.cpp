@@ -34,6 +34,7 @@
 
 #include "X11Display.h"
 #include "X11Keyboard.h"
+#include "X11WindowState.h"
 #endif
 
 namespace zorbin {
@@ -138,6 +139,14 @@ QString QtPlatform::chooseFileToOpen(QWidget* parent, const FileOpenRequest& req
 bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 void QtPlatform::keepOnTop(QWidget* window) { window->setWindowFlag(Qt::WindowStaysOnTopHint, true); }
+
+void QtPlatform::keepOffTaskbar(QWidget* window) {
+#ifdef ZORBIN_HAVE_X11
+  keepOffTaskbarOnX11(window);
+#else
+  Q_UNUSED(window);
+#endif
+}
 
 void QtPlatform::endProgram() {
   std::fflush(nullptr);

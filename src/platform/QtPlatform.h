@@ -24,6 +24,7 @@ class QtPlatform : public Platform {
   QString chooseFileToOpen(QWidget* parent, const FileOpenRequest& request) override;
   bool openUrl(const QUrl& url) override;
   void keepOnTop(QWidget* window) override;
+  void keepOffTaskbar(QWidget* window) override;
   void endProgram() override;
   std::unique_ptr<QPrinter> askPrinter(QWidget* parent, int& copies) override;
   QString standardEditor(const QString& fileName) override;

@@ -175,6 +175,41 @@ class DrillSessions(LearnerTest):
         fields = session.settings()["Position"]["LogData(1)"].split(",")
         self.assertEqual(fields[2:5] + fields[6:], ["52", "2", "2", "100", "－", ""])
 
+    def test_add_and_subtract_stay_off_the_taskbar_and_every_drill_opens_in_front_with_the_focus(self):
+        session, main_window = self.start_main()
+        for kind, off_taskbar, window_type in (("add", True, "_NET_WM_WINDOW_TYPE_DIALOG"),
+                                               ("subtract", True, "_NET_WM_WINDOW_TYPE_DIALOG"),
+                                               ("mult", True, "_NET_WM_WINDOW_TYPE_DIALOG"),
+                                               ("division", False, "_NET_WM_WINDOW_TYPE_NORMAL")):
+            session.activate(main_window)
+            session.key(DRILLS[kind][1])
+            drill = Drill(session, kind)
+            answer_list = session.wait_window(LIST)
+            with self.subTest(kind=kind):
+                wait_for("the focus in the drill", lambda: session.active_window() == drill.window)
+                states = _atoms(session, drill.window, "_NET_WM_STATE")
+                self.assertEqual("_NET_WM_STATE_SKIP_TASKBAR" in states, off_taskbar, states)
+                self.assertEqual(_atoms(session, drill.window, "_NET_WM_WINDOW_TYPE")[0], window_type)
+                stacking = _atoms(session, "root", "_NET_CLIENT_LIST_STACKING")
+                self.assertLess(stacking.index(drill.window), stacking.index(answer_list), "the list stays on top")
+                self.assertLess(stacking.index(main_window), stacking.index(drill.window))
+            session.activate(drill.window)
+            session.key("alt+f")
+            time.sleep(0.3)
+            session.key("x")
+            session.wait_gone(drill.caption)
+        self.assertEqual(quit_from_menu(session), 0)
+
+
+def _atoms(session, window, prop):
+    """A window property of atoms (as names) or of windows (as ids), e.g.
+    "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400008, 0x600005"."""
+    where = ["-root"] if window == "root" else ["-id", str(window)]
+    text = session.x("xprop", *where, prop).replace("window id #", "")
+    line = text.partition("=")[2] if "=" in text else text.partition(":")[2]
+    values = [v.strip() for v in line.split(",") if v.strip()]
+    return [int(v, 16) if v.startswith("0x") else v for v in values]
+
 
 def _enabled(node):
     import pyatspi

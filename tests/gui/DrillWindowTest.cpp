@@ -546,6 +546,18 @@ TEST_F(DrillWindowTest, MenusToolbarAndBoxesAreAsTheLearnerExpects) {
   EXPECT_EQ(box(0)->text(), QStringLiteral("abc-1.")) << "letters and signs can be typed";
 }
 
+TEST_F(DrillWindowTest, AddAndSubtractStayOffTheTaskbarAsDialogsAndDivisionIsAPlainWindow) {
+  for (DrillKind kind :
+       {DrillKind::Addition, DrillKind::Subtraction, DrillKind::Multiplication, DrillKind::Tax, DrillKind::Division}) {
+    platform.offTaskbar.clear();
+    DrillWindow& w = open(kind);
+    const bool division = kind == DrillKind::Division;
+    EXPECT_EQ(platform.offTaskbar.contains(&w), !division) << w.windowTitle().toStdString();
+    EXPECT_EQ(w.windowType(), division ? Qt::Window : Qt::Dialog) << w.windowTitle().toStdString();
+    delete window.data();
+  }
+}
+
 TEST_F(DrillWindowTest, StatusBarShowsTheHintTheLearnerAndTheClock) {
   DrillWindow& w = open(DrillKind::Addition);
   auto* status = w.findChild<ClockStatusBar*>(QStringLiteral("StatusBar1"));

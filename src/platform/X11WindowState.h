@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace zorbin {
+
+// Asks the window manager to leave the top-level window out of the taskbar and the pagers
+// (_NET_WM_STATE_SKIP_TASKBAR), through the program's own X connection. Its type, stacking
+// and focus stay as they are. Does nothing when the program does not run on X11.
+void keepOffTaskbarOnX11(QWidget* window);
+
+}  // namespace zorbin
