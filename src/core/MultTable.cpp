@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "Settings.h"
 
@@ -12,21 +13,22 @@ MultTableOptions MultTableOptions::fromSettings(const Settings& settings) {
   MultTableOptions options;
   options.order = settings.isOff(keys::OptQmod) ? QuestionOrder::AtRandom : QuestionOrder::TableOrder;
   options.emptyAnswerRefused = settings.isOff(keys::OptPer);
+  const PracticeChoices practice = PracticeChoices::fromSettings(settings);
+  options.rows = practice.chosenRows();
+  options.multipliers = practice.multipliers;
   return options;
 }
 
 bool isExactProduct(std::string_view text, int product) { return text == std::to_string(product); }
 
-TableLine nextInTableOrder(TableLine line) {
-  if (++line.column < kTableSize) return line;
-  line.column = 0;
-  if (++line.row < kTableSize) return line;
-  line.row = 0;
-  return line;
-}
-
-MultTableDrill::MultTableDrill(MultTableOptions options, RandomSource& random) : options_(options), random_(random) {
-  put(options_.order == QuestionOrder::TableOrder ? TableLine{} : draw());
+MultTableDrill::MultTableDrill(MultTableOptions options, RandomSource& random)
+    : options_(std::move(options)), random_(random) {
+  auto& rows = options_.rows;
+  std::erase_if(rows, [](int row) { return row < 1 || row > kTableSize; });
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  if (rows.empty()) rows = MultTableOptions{}.rows;
+  put(options_.order == QuestionOrder::TableOrder ? startRow(-1) : draw());
 }
 
 MultTableDrill::Step MultTableDrill::answer(std::string_view text, int seconds) {
@@ -46,7 +48,7 @@ MultTableDrill::Step MultTableDrill::answer(std::string_view text, int seconds) 
                       right,
                       seconds});
   step.outcome = right ? Outcome::Right : Outcome::Wrong;
-  put(options_.order == QuestionOrder::TableOrder ? nextInTableOrder(current_) : draw());
+  put(options_.order == QuestionOrder::TableOrder ? nextInOrder() : draw());
   step.next = current_;
   return step;
 }
@@ -65,15 +67,40 @@ FinishedSheet MultTableDrill::finishedSheet(const SheetSettings& settings, const
   return finished;
 }
 
+namespace {
+
+// floor(u x count) for a fresh draw u, kept inside 0..count-1 even for u at the edge.
+int pick(RandomSource& random, int count) {
+  return std::clamp(static_cast<int>(std::floor(random.next() * count)), 0, count - 1);
+}
+
+}  // namespace
+
 TableLine MultTableDrill::draw() {
-  // floor(9u) for each of two fresh draws; kept inside the table even for u at the edge.
-  const auto pick = [this] {
-    return std::clamp(static_cast<int>(std::floor(random_.next() * kTableSize)), 0, kTableSize - 1);
-  };
+  // With every row asked this is floor(9u) for the row and then for the column.
   TableLine line;
-  line.row = pick();
-  line.column = pick();
+  line.row = options_.rows[static_cast<size_t>(pick(random_, static_cast<int>(options_.rows.size())))] - 1;
+  line.column = pick(random_, kTableSize);
   return line;
+}
+
+TableLine MultTableDrill::startRow(int row) {
+  const auto next = std::upper_bound(options_.rows.begin(), options_.rows.end(), row + 1);
+  const int start = (next == options_.rows.end() ? options_.rows.front() : *next) - 1;
+  for (int c = 0; c < kTableSize; ++c) {
+    columns_[static_cast<size_t>(c)] = options_.multipliers == MultiplierOrder::Down ? kTableSize - 1 - c : c;
+  }
+  if (options_.multipliers == MultiplierOrder::Mixed) {
+    for (int c = kTableSize - 1; c > 0; --c)
+      std::swap(columns_[static_cast<size_t>(c)], columns_[static_cast<size_t>(pick(random_, c + 1))]);
+  }
+  position_ = 0;
+  return TableLine{start, columns_[0]};
+}
+
+TableLine MultTableDrill::nextInOrder() {
+  if (++position_ < kTableSize) return TableLine{current_.row, columns_[static_cast<size_t>(position_)]};
+  return startRow(current_.row);
 }
 
 void MultTableDrill::put(TableLine line) {

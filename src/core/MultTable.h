@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
 #include "FinishedSheet.h"
+#include "PracticeChoices.h"
 #include "Sheet.h"
 
 namespace zorbin {
@@ -30,6 +32,10 @@ enum class QuestionOrder { TableOrder, AtRandom };
 struct MultTableOptions {
   QuestionOrder order = QuestionOrder::AtRandom;  // OptQmod "0" = at random
   bool emptyAnswerRefused = true;                 // OptPer "0" = an empty answer is refused
+  // OptDan: the rows asked, 1..9 ascending; OptDanOrder: the multipliers' order within a row
+  // when the table is asked in order. Every row, x1 up by default.
+  std::vector<int> rows{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  MultiplierOrder multipliers = MultiplierOrder::Up;
 
   static MultTableOptions fromSettings(const Settings& settings);
 };
@@ -37,10 +43,6 @@ struct MultTableOptions {
 // A typed answer is right only when it is exactly the decimal digits of the product:
 // no blank, sign or leading zero. An empty text is never right.
 bool isExactProduct(std::string_view text, int product);
-
-// The line after `line` in table order: along the row, then the first line of the next
-// row, and after 9 x 9 back to 1 x 1.
-TableLine nextInTableOrder(TableLine line);
 
 // The drill of the 9x9 table: one question open at any time, the count of questions put
 // (Mond) and of right answers (Sei). A question counts when it is put, so nothing but an
@@ -54,7 +56,8 @@ class MultTableDrill {
     TableLine next;      // the question now open (the same line when refused)
   };
 
-  // Puts the first question: 1 x 1 in table order, a random line otherwise.
+  // Puts the first question: in order, the first multiplier of the first row asked (1 x 1 by
+  // default); at random, a random line of the rows asked.
   MultTableDrill(MultTableOptions options, RandomSource& random);
 
   // Marks the text typed for the open question, `seconds` after it was put, and puts the
@@ -76,11 +79,17 @@ class MultTableDrill {
 
  private:
   TableLine draw();
+  // In order: the first line of the row asked after `row` (the first row again after the
+  // last), or of the first row asked when row is -1.
+  TableLine startRow(int row);
+  TableLine nextInOrder();
   void put(TableLine line);
 
   MultTableOptions options_;
   RandomSource& random_;
   TableLine current_;
+  std::array<int, kTableSize> columns_{};  // in order: the row's columns in the order they are asked
+  int position_ = 0;                       // in order: the place of current_ in columns_
   int correct_ = 0;
   int questions_ = 0;
   int answered_ = 0;

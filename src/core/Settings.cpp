@@ -93,6 +93,13 @@ std::vector<KeyDefinition> buildKeyTable() {
   for (int n = 0; n < 4; ++n) t.push_back(config(keys::OptWave2(n), grades[n], 3));
   t.push_back(config(keys::OptCol, "0"));
   t.push_back(config(keys::OptStat, "0"));
+  t.push_back(config(keys::OptCarry, "0"));
+  t.push_back(config(keys::OptBorrow, "0"));
+  t.push_back(config(keys::OptDan, "111111111"));
+  t.push_back(config(keys::OptDanOrder, "0"));
+  t.push_back(config(keys::OptTaxRate, "5"));
+  t.push_back(config(keys::OptTaxMode, "0"));
+  t.push_back(config(keys::OptGrade, "0"));
   return t;
 }
 

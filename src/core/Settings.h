@@ -32,6 +32,14 @@ inline constexpr std::string_view OptKeta2 = "OptKeta2";
 inline constexpr std::string_view OptKou = "OptKou";
 inline constexpr std::string_view OptCol = "OptCol";
 inline constexpr std::string_view OptStat = "OptStat";
+// The practice choices (PracticeChoices.h), read when a sheet or the 9x9 table starts.
+inline constexpr std::string_view OptCarry = "OptCarry";
+inline constexpr std::string_view OptBorrow = "OptBorrow";
+inline constexpr std::string_view OptDan = "OptDan";
+inline constexpr std::string_view OptDanOrder = "OptDanOrder";
+inline constexpr std::string_view OptTaxRate = "OptTaxRate";
+inline constexpr std::string_view OptTaxMode = "OptTaxMode";
+inline constexpr std::string_view OptGrade = "OptGrade";
 std::string OptDEnd(int window);
 std::string OptCenter(int window);
 std::string OptWave(int n);

@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "PracticeChoices.h"
+
 namespace zorbin {
 
 class Settings;
@@ -30,6 +32,7 @@ struct SheetSettings {
   bool fewerDigits = false;      // OptKeta2 other than "0"
   int terms = 2;                 // OptKou, 1..8 (addition only)
   bool negativeAllowed = false;  // OptMin other than "0"
+  PracticeChoices practice;      // carrying, borrowing, table rows, tax
 
   static SheetSettings fromSettings(const Settings& settings);
   // The decimal texts shown in captions and saved in the log.
@@ -105,8 +108,17 @@ struct Sheet {
 
 // Generates a fresh sheet of the kind: every problem 0..problems-1 filled, pages cut,
 // counters zero. Subtraction swaps the operands when negatives are not allowed and the
-// minuend came out smaller; tax problems multiply the price by 5; division problems are
-// exact: the quotient obeys the digit rule, the divisor is any of 1..M.
+// minuend came out smaller; tax problems multiply the price by the rate (5 unless chosen
+// otherwise) or add the tax to it; division problems are exact: the quotient obeys the digit
+// rule, the divisor is any of 1..M.
+//
+// The practice choices: an addition sheet "without carrying" is drawn uniformly among the
+// carry-free sums, a subtraction sheet "without borrowing" among the borrow-free differences;
+// "with" redraws a problem at most a bounded number of times (each draw qualifies with a
+// chance of at least 0.39) and then mends the last one so that it carries or borrows in its
+// ones. One-digit multiplication asks only the chosen rows as the upper number. Every sheet
+// ends, whatever the settings; with the default choices the draws are those the generator
+// always made, one for one.
 Sheet startSheet(DrillKind kind, const SheetSettings& settings, RandomSource& random);
 
 // floor(correct / answered * 100) in double precision, dividing first: 29 of 50 gives 57.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/MultTable.h"
 #include "core/Settings.h"
@@ -48,11 +50,6 @@ TEST(MultTableAnswer, OnlyTheExactDigitsOfTheProductAreRight) {
 }
 
 TEST(MultTableOrder, TableOrderWalksEveryLineAndStartsAgainInsideTheTable) {
-  EXPECT_EQ(nextInTableOrder({0, 7}), (TableLine{0, 8}));
-  EXPECT_EQ(nextInTableOrder({0, 8}), (TableLine{1, 0}));
-  // 9 x 9 is both the end of a row and the end of the table: back to 1 x 1, never row 9.
-  EXPECT_EQ(nextInTableOrder({8, 8}), (TableLine{0, 0}));
-
   ScriptedRandom random({});
   MultTableDrill table(options(QuestionOrder::TableOrder), random);
   for (int r = 0; r < kTableSize; ++r) {
@@ -63,6 +60,7 @@ TEST(MultTableOrder, TableOrderWalksEveryLineAndStartsAgainInsideTheTable) {
       table.answer(std::to_string(table.current().product()), 0);
     }
   }
+  // 9 x 9 is both the end of a row and the end of the table: back to 1 x 1, never row 9.
   EXPECT_EQ(table.current(), (TableLine{0, 0}));
   EXPECT_EQ(table.current().index(), 0);
   EXPECT_EQ(table.correct(), 81);
@@ -205,6 +203,104 @@ TEST(MultTableOptionsTest, ReadFromTheSettings) {
     EXPECT_EQ(o.order, c.order) << c.qmod;
     EXPECT_EQ(o.emptyAnswerRefused, c.refused) << c.per;
   }
+}
+
+MultTableOptions rowsInOrder(std::vector<int> rows, MultiplierOrder multipliers) {
+  MultTableOptions o = options(QuestionOrder::TableOrder);
+  o.rows = std::move(rows);
+  o.multipliers = multipliers;
+  return o;
+}
+
+// The questions put, one per answer, as "7x1" texts.
+std::vector<std::string> asked(MultTableDrill& table, int count) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) {
+    lines.push_back(std::to_string(table.current().multiplicand()) + "x" +
+                    std::to_string(table.current().multiplier()));
+    table.answer(std::to_string(table.current().product()), 0);
+  }
+  return lines;
+}
+
+TEST(MultTableRows, InOrderOnlyTheChosenRowsComeUpOrDownAndRoundAgain) {
+  struct Case {
+    std::vector<int> rows;
+    MultiplierOrder multipliers;
+    std::vector<std::string> first;  // the first questions
+  };
+  const Case cases[] = {
+      {{3, 7}, MultiplierOrder::Up, {"3x1", "3x2", "3x3", "3x4", "3x5", "3x6", "3x7", "3x8", "3x9", "7x1", "7x2"}},
+      {{7}, MultiplierOrder::Down, {"7x9", "7x8", "7x7", "7x6", "7x5", "7x4", "7x3", "7x2", "7x1", "7x9"}},
+      {{9, 2}, MultiplierOrder::Down, {"2x9", "2x8", "2x7", "2x6", "2x5", "2x4", "2x3", "2x2", "2x1", "9x9", "9x8"}},
+  };
+  for (const Case& c : cases) {
+    ScriptedRandom random({});
+    MultTableDrill table(rowsInOrder(c.rows, c.multipliers), random);
+    EXPECT_EQ(asked(table, static_cast<int>(c.first.size())), c.first);
+    EXPECT_TRUE(random.exhausted()) << "up and down draw nothing";
+  }
+  // After the last chosen row the first comes again.
+  ScriptedRandom random({});
+  MultTableDrill table(rowsInOrder({3, 7}, MultiplierOrder::Up), random);
+  const std::vector<std::string> lines = asked(table, 19);
+  EXPECT_EQ(lines[18], "3x1");
+}
+
+TEST(MultTableRows, MixedAsksEachMultiplierOfTheRowOnceAndShufflesEveryRound) {
+  SeededRandom random(5);
+  MultTableDrill table(rowsInOrder({4, 6}, MultiplierOrder::Mixed), random);
+  std::set<std::vector<std::string>> rounds;
+  for (int round = 0; round < 6; ++round) {
+    for (const char* row : {"4", "6"}) {
+      const std::vector<std::string> lines = asked(table, 9);
+      std::set<std::string> distinct(lines.begin(), lines.end());
+      EXPECT_EQ(distinct.size(), 9u) << "every multiplier once";
+      for (const std::string& line : lines) EXPECT_EQ(line.substr(0, 1), row);
+      rounds.insert(lines);
+    }
+  }
+  EXPECT_GT(rounds.size(), 6u) << "a fresh order each time the row comes";
+}
+
+TEST(MultTableRows, AtRandomOnlyTheChosenRowsComeAndEveryMultiplierOfThem) {
+  MultTableOptions o = options(QuestionOrder::AtRandom);
+  o.rows = {2, 8};
+  SeededRandom random(3);
+  MultTableDrill table(o, random);
+  std::set<std::string> lines;
+  for (int i = 0; i < 500; ++i) {
+    ASSERT_TRUE(table.current().multiplicand() == 2 || table.current().multiplicand() == 8);
+    lines.insert(asked(table, 1).front());
+  }
+  EXPECT_EQ(lines.size(), 18u);
+}
+
+TEST(MultTableRows, RowsAreReadFromTheSettingsAndNeverLeftEmpty) {
+  struct Case {
+    const char* dan;
+    const char* order;
+    std::vector<int> rows;
+    MultiplierOrder multipliers;
+  };
+  const Case cases[] = {
+      {"111111111", "0", {1, 2, 3, 4, 5, 6, 7, 8, 9}, MultiplierOrder::Up},
+      {"000000100", "1", {7}, MultiplierOrder::Down},
+      {"000000000", "2", {1, 2, 3, 4, 5, 6, 7, 8, 9}, MultiplierOrder::Mixed},
+  };
+  for (const Case& c : cases) {
+    Settings settings;
+    settings.set(keys::OptQmod, "1");
+    settings.set(keys::OptDan, c.dan);
+    settings.set(keys::OptDanOrder, c.order);
+    const MultTableOptions o = MultTableOptions::fromSettings(settings);
+    EXPECT_EQ(o.rows, c.rows) << c.dan;
+    EXPECT_EQ(o.multipliers, c.multipliers) << c.order;
+  }
+  // Rows handed in out of range or unsorted are kept inside the table.
+  ScriptedRandom random({});
+  MultTableDrill table(rowsInOrder({12, 5, 0, 5}, MultiplierOrder::Up), random);
+  EXPECT_EQ(asked(table, 10).back(), "5x1");
 }
 
 }  // namespace

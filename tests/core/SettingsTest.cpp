@@ -30,7 +30,8 @@ TEST(FirstStart, WritesExactlyTheConfigKeysAndTheCentringSwitches) {
       "OptQmod",      "OptMsg0",      "OptMsg1",      "OptMsg2",      "OptWave(0)",   "OptWave(1)",   "OptEdit",
       "OptEdit2",     "OptSend",      "OptToi",       "OptLim",       "OptKeta",      "OptKeta2",     "OptKou",
       "OptSaiten(0)", "OptSaiten(1)", "OptSaiten(2)", "OptSaiten(3)", "OptSaiten(4)", "OptSaiten(5)", "OptWave2(0)",
-      "OptWave2(1)",  "OptWave2(2)",  "OptWave2(3)",  "OptCol",       "OptStat"};
+      "OptWave2(1)",  "OptWave2(2)",  "OptWave2(3)",  "OptCol",       "OptStat",      "OptCarry",     "OptBorrow",
+      "OptDan",       "OptDanOrder",  "OptTaxRate",   "OptTaxMode",   "OptGrade"};
   const std::set<std::string> expectedPosition{"OptCenter(0)", "OptCenter(1)", "OptCenter(2)", "OptCenter(3)",
                                                "OptCenter(4)", "OptCenter(5)", "OptCenter(6)", "OptCenter(7)"};
   EXPECT_EQ(config, expectedConfig);
@@ -67,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredValue{"OptWave(1)", "", "MACHIGAE.WAV", "MACHIGAE.WAV"},
                     StoredValue{"OptSaiten(5)", "", "49", "49"},
                     StoredValue{"OptWave2(3)", "", "MOTTOGAN.WAV", "MOTTOGAN.WAV"}, StoredValue{"OptSol", "", "", ""},
+                    StoredValue{"OptDan", "", "111111111", "111111111"},
+                    StoredValue{"OptDan", "0000001", "0000001", "0000001"}, StoredValue{"OptTaxRate", "", "5", "5"},
+                    StoredValue{"OptTaxRate", "12", "12", "12"}, StoredValue{"OptGrade", "", "0", "0"},
                     StoredValue{"OptSol", "山田　花子, \"ﾀﾛｰ\"", "山田　花子, \"ﾀﾛｰ\"", "山田　花子, \"ﾀﾛｰ\""}));
 
 TEST(LoadOrder, GroupsAreReadBeforeTheirDefaultsAreWritten) {

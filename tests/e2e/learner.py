@@ -35,6 +35,8 @@ DEFAULT_CONFIG = {
     "OptSaiten(4)": "0", "OptSaiten(5)": "49",
     "OptWave2(0)": "MANTEN.WAV", "OptWave2(1)": "YOKUDEKI.WAV", "OptWave2(2)": "SONOCHOU.WAV",
     "OptWave2(3)": "MOTTOGAN.WAV", "OptCol": "0", "OptStat": "0",
+    "OptCarry": "0", "OptBorrow": "0", "OptDan": "111111111", "OptDanOrder": "0", "OptTaxRate": "5",
+    "OptTaxMode": "0", "OptGrade": "0",
 }
 DEFAULT_CENTRING = {"OptCenter(%d)" % n: "0" for n in range(8)}
 EMPTY_ROW = ",,,,,,,,"

@@ -1,0 +1,104 @@
+#include "PracticeChoices.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "NumericText.h"
+#include "Settings.h"
+
+namespace zorbin {
+
+namespace {
+
+// The whole number a text holds when it is one of 0..count-1, otherwise `fallback`.
+int optionIndex(std::string_view text, int count, int fallback) {
+  if (!hasLeadingNumber(text)) return fallback;
+  const double value = numericValue(text);
+  if (value != std::floor(value) || value < 0 || value >= count) return fallback;
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+PracticeChoices PracticeChoices::fromSettings(const Settings& settings) {
+  PracticeChoices c;
+  c.carry = static_cast<CarryChoice>(optionIndex(settings.value(keys::OptCarry), 3, 0));
+  c.borrow = static_cast<CarryChoice>(optionIndex(settings.value(keys::OptBorrow), 3, 0));
+  const std::string& rows = settings.value(keys::OptDan);
+  std::array<bool, kTableRows> chosen{};
+  bool any = false;
+  for (int r = 0; r < kTableRows; ++r) {
+    chosen[r] = r < static_cast<int>(rows.size()) && rows[r] == '1';
+    any |= chosen[r];
+  }
+  if (any) c.rows = chosen;
+  c.multipliers = static_cast<MultiplierOrder>(optionIndex(settings.value(keys::OptDanOrder), 3, 0));
+  const int rate = optionIndex(settings.value(keys::OptTaxRate), 11, 5);
+  c.taxRate = std::find(kTaxRates.begin(), kTaxRates.end(), rate) != kTaxRates.end() ? rate : 5;
+  c.taxMode = static_cast<TaxMode>(optionIndex(settings.value(keys::OptTaxMode), 2, 0));
+  c.grade = optionIndex(settings.value(keys::OptGrade), 7, 0);
+  return c;
+}
+
+std::vector<int> PracticeChoices::chosenRows() const {
+  std::vector<int> chosen;
+  for (int r = 0; r < kTableRows; ++r) {
+    if (rows[r]) chosen.push_back(r + 1);
+  }
+  if (chosen.empty()) {
+    for (int r = 1; r <= kTableRows; ++r) chosen.push_back(r);
+  }
+  return chosen;
+}
+
+std::string PracticeChoices::rowsText() const {
+  std::string text;
+  for (bool row : rows) text += row ? '1' : '0';
+  return text;
+}
+
+std::vector<std::pair<std::string_view, std::string>> PracticeChoices::storedTexts() const {
+  return {
+      {keys::OptCarry, std::to_string(static_cast<int>(carry))},
+      {keys::OptBorrow, std::to_string(static_cast<int>(borrow))},
+      {keys::OptDan, rowsText()},
+      {keys::OptDanOrder, std::to_string(static_cast<int>(multipliers))},
+      {keys::OptTaxRate, std::to_string(taxRate)},
+      {keys::OptTaxMode, std::to_string(static_cast<int>(taxMode))},
+      {keys::OptGrade, std::to_string(grade)},
+  };
+}
+
+std::int32_t taxAnswer(std::int32_t price, int rate, TaxMode mode) {
+  return mode == TaxMode::PriceWithTax ? price + price * rate / 100 : price * rate;
+}
+
+ChoiceConflict conflictOf(const PracticeChoices& choices, int digits, int terms) {
+  if (choices.borrow == CarryChoice::With && digits < 2) return ChoiceConflict::BorrowNeedsTwoDigits;
+  if (choices.carry == CarryChoice::With && terms < 2) return ChoiceConflict::CarryNeedsTwoTerms;
+  return ChoiceConflict::None;
+}
+
+std::string_view conflictMessage(ChoiceConflict conflict) {
+  switch (conflict) {
+    case ChoiceConflict::BorrowNeedsTwoDigits:
+      return "1 桁の引き算には、繰り下がりのある問題がありません。\n"
+             "「繰り下がり」を「あり」以外にするか、桁数を 2 以上にして下さい。";
+    case ChoiceConflict::CarryNeedsTwoTerms:
+      return "足す数が一つでは、繰り上がりのある問題がありません。\n"
+             "「繰り上がり」を「あり」以外にするか、項数を 2 以上にして下さい。";
+    case ChoiceConflict::None:
+      break;
+  }
+  return {};
+}
+
+CarryChoice carryInUse(const PracticeChoices& choices, int terms) {
+  return conflictOf(choices, 3, terms) == ChoiceConflict::CarryNeedsTwoTerms ? CarryChoice::Either : choices.carry;
+}
+
+CarryChoice borrowInUse(const PracticeChoices& choices, int digits) {
+  return conflictOf(choices, digits, 2) == ChoiceConflict::BorrowNeedsTwoDigits ? CarryChoice::Either : choices.borrow;
+}
+
+}  // namespace zorbin
