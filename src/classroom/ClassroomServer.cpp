@@ -152,8 +152,14 @@ ClassroomServer::~ClassroomServer() {
 bool ClassroomServer::fail(const QString& what, const QSqlError& why) {
   error_ = what + QStringLiteral(": ") + why.text().trimmed();
   rejected_ = isRejection(why.nativeErrorCode());
-  close();
+  // Closed by the next open(), once no query of the session is left running.
+  open_ = false;
   return false;
+}
+
+bool ClassroomServer::run(QSqlQuery& query, const QString& what) {
+  if (query.exec()) return true;
+  return fail(what, query.lastError());
 }
 
 void ClassroomServer::close() {
@@ -165,6 +171,7 @@ void ClassroomServer::close() {
 
 bool ClassroomServer::open() {
   if (open_) return true;
+  close();
   rejected_ = false;
   if (!config_.problem.isEmpty()) {
     error_ = config_.problem;

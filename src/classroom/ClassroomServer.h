@@ -30,8 +30,8 @@ struct UploadBatch {
 };
 
 // One session with the classroom's database (tools/classroom-setup.sql), used by the thread
-// that made it. Every failure leaves the session closed with the reason in error(); the
-// next call that needs the server opens it again.
+// that made it. A failure gives the session up with the reason in error(); the next call
+// that needs the server connects again.
 class ClassroomServer {
  public:
   explicit ClassroomServer(ClassroomConfig config);
@@ -56,6 +56,10 @@ class ClassroomServer {
   // (fewer answers, still open, not yet saved). Sending a batch again changes nothing. The
   // sheets go to the class of the configuration.
   bool upload(const UploadBatch& batch);
+
+  // Runs a query prepared on database(); on failure the session is given up (the next
+  // open() connects again) and error() tells what failed and why.
+  bool run(QSqlQuery& query, const QString& what);
 
   const QString& error() const { return error_; }
   // Whether the last failure was the server refusing the data or the rights (sending the

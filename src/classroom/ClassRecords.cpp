@@ -1,0 +1,174 @@
+#include "ClassRecords.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "ClassroomServer.h"
+
+namespace zorbin {
+namespace {
+
+const QString sheetColumns = QStringLiteral(
+    "s.id::text, s.learner_id::text, s.kind, s.problems, s.digits, s.fewer_digits, s.terms, s.negative_allowed, "
+    "s.options, s.practice, coalesce(s.practice_of::text, ''), s.imported, "
+    "(extract(epoch FROM s.started_at) * 1000)::bigint, "
+    "coalesce((extract(epoch FROM s.ended_at) * 1000)::bigint, 0), s.ending, s.saved, s.answered, s.correct, "
+    "s.correct_seconds, s.correct_millis, s.average_seconds, s.rate");
+constexpr int kSheetColumnCount = 22;
+
+const QString answerColumns = QStringLiteral(
+    "a.id::text, a.number, array_to_string(a.operands, ','), a.answer, a.typed, a.correct, a.seconds, a.millis, "
+    "(extract(epoch FROM a.answered_at) * 1000)::bigint");
+
+std::string text(const QSqlQuery& query, int column) { return query.value(column).toString().toStdString(); }
+
+std::optional<SheetRecord> sheetFrom(const QSqlQuery& q) {
+  const auto kind = kindFromCode(text(q, 2));
+  const auto ending = endingFromCode(text(q, 14));
+  if (!kind || !ending) return std::nullopt;
+  SheetRecord s;
+  s.uuid = text(q, 0);
+  s.learnerUuid = text(q, 1);
+  s.kind = *kind;
+  s.settings.problems = q.value(3).toInt();
+  s.settings.digits = q.value(4).toInt();
+  s.settings.fewerDigits = q.value(5).toBool();
+  s.settings.terms = q.value(6).toInt();
+  s.settings.negativeAllowed = q.value(7).toBool();
+  s.options = text(q, 8);
+  s.practice = q.value(9).toBool();
+  s.practiceOf = text(q, 10);
+  s.imported = q.value(11).toBool();
+  s.startedAt = q.value(12).toLongLong();
+  s.endedAt = q.value(13).toLongLong();
+  s.ending = *ending;
+  s.saved = q.value(15).toBool();
+  s.answered = q.value(16).toInt();
+  s.correct = q.value(17).toInt();
+  s.correctSeconds = q.value(18).toLongLong();
+  s.correctMillis = q.value(19).toLongLong();
+  s.averageSeconds = q.value(20).toInt();
+  s.rate = q.value(21).toInt();
+  return s;
+}
+
+AnswerRecord answerFrom(const QSqlQuery& q, int first) {
+  AnswerRecord a;
+  a.uuid = text(q, first);
+  a.number = q.value(first + 1).toInt();
+  for (const QString& operand : q.value(first + 2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    a.operands.push_back(operand.toInt());
+  }
+  a.answer = q.value(first + 3).toInt();
+  a.typed = text(q, first + 4);
+  a.correct = q.value(first + 5).toBool();
+  a.seconds = q.value(first + 6).toInt();
+  a.millis = q.value(first + 7).toInt();
+  a.answeredAt = q.value(first + 8).toLongLong();
+  return a;
+}
+
+QString kindList(const std::vector<SheetKind>& kinds) {
+  QStringList codes;
+  for (const SheetKind kind : kinds) codes << QString::fromUtf8(kindCode(kind).data(), kindCode(kind).size());
+  return QLatin1Char('{') + codes.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+// The conditions of a query on the sheets s, and the values they bind, in order.
+QString sheetConditions(const ClassSheetQuery& query, const QString& className, QVariantList& values) {
+  QString where = QStringLiteral("s.class_name = ? AND s.started_at >= to_timestamp(? / 1000.0)");
+  values << className << static_cast<qlonglong>(query.since);
+  if (!query.learnerUuid.empty()) {
+    where += QStringLiteral(" AND s.learner_id = CAST(? AS uuid)");
+    values << QString::fromStdString(query.learnerUuid);
+  }
+  if (!query.kinds.empty()) {
+    where += QStringLiteral(" AND s.kind = ANY (CAST(? AS text[]))");
+    values << kindList(query.kinds);
+  }
+  return where;
+}
+
+}  // namespace
+
+ClassRecords::ClassRecords(ClassroomServer& server, QString className)
+    : server_(server), className_(std::move(className)) {}
+
+std::optional<QStringList> ClassRecords::classNames() {
+  if (!server_.open()) return std::nullopt;
+  QSqlQuery q(server_.database());
+  q.prepare(QStringLiteral("SELECT DISTINCT class_name FROM zorbin.sheets ORDER BY class_name"));
+  if (!server_.run(q, QStringLiteral("学級の一覧を読めません"))) return std::nullopt;
+  QStringList names;
+  while (q.next()) names << q.value(0).toString();
+  return names;
+}
+
+std::optional<std::vector<ClassLearner>> ClassRecords::learners() {
+  if (!server_.open()) return std::nullopt;
+  QSqlQuery q(server_.database());
+  q.prepare(
+      QStringLiteral("SELECT l.id::text, l.name, l.account FROM zorbin.learners l WHERE EXISTS "
+                     "(SELECT FROM zorbin.sheets s WHERE s.learner_id = l.id AND s.class_name = ?) "
+                     "ORDER BY l.name, l.account, l.id"));
+  q.addBindValue(className_);
+  if (!server_.run(q, QStringLiteral("学級の学習者を読めません"))) return std::nullopt;
+  std::vector<ClassLearner> result;
+  while (q.next()) result.push_back({{text(q, 0), text(q, 1)}, text(q, 2)});
+  return result;
+}
+
+std::optional<std::vector<SheetRecord>> ClassRecords::sheets(const ClassSheetQuery& query) {
+  if (!server_.open()) return std::nullopt;
+  QVariantList values;
+  const QString where = sheetConditions(query, className_, values);
+  QSqlQuery q(server_.database());
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral("SELECT %1 FROM zorbin.sheets s WHERE %2 ORDER BY s.started_at DESC, s.id")
+                .arg(sheetColumns, where));
+  for (const QVariant& value : values) q.addBindValue(value);
+  if (!server_.run(q, QStringLiteral("学級の記録を読めません"))) return std::nullopt;
+  std::vector<SheetRecord> result;
+  while (q.next()) {
+    if (auto sheet = sheetFrom(q)) result.push_back(std::move(*sheet));
+  }
+  return result;
+}
+
+std::optional<std::vector<AnswerRecord>> ClassRecords::answers(const std::string& sheetUuid) {
+  if (!server_.open()) return std::nullopt;
+  QSqlQuery q(server_.database());
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral("SELECT %1 FROM zorbin.answers a JOIN zorbin.sheets s ON s.id = a.sheet_id "
+                           "WHERE a.sheet_id = CAST(? AS uuid) AND s.class_name = ? ORDER BY a.number")
+                .arg(answerColumns));
+  q.addBindValue(QString::fromStdString(sheetUuid));
+  q.addBindValue(className_);
+  if (!server_.run(q, QStringLiteral("学級の記録を読めません"))) return std::nullopt;
+  std::vector<AnswerRecord> result;
+  while (q.next()) result.push_back(answerFrom(q, 0));
+  return result;
+}
+
+bool ClassRecords::forEachAnswer(const ClassSheetQuery& query,
+                                 const std::function<bool(const SheetRecord&, const AnswerRecord&)>& visit) {
+  if (!server_.open()) return false;
+  QVariantList values;
+  const QString where = sheetConditions(query, className_, values);
+  QSqlQuery q(server_.database());
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral("SELECT %1, %2 FROM zorbin.sheets s JOIN zorbin.answers a ON a.sheet_id = s.id "
+                           "WHERE %3 ORDER BY s.started_at, s.id, a.number")
+                .arg(sheetColumns, answerColumns, where));
+  for (const QVariant& value : values) q.addBindValue(value);
+  if (!server_.run(q, QStringLiteral("学級の記録を読めません"))) return false;
+  std::optional<SheetRecord> sheet;
+  while (q.next()) {
+    if (!sheet || sheet->uuid != text(q, 0)) sheet = sheetFrom(q);
+    if (!sheet) continue;
+    if (!visit(*sheet, answerFrom(q, kSheetColumnCount))) break;
+  }
+  return true;
+}
+
+}  // namespace zorbin

@@ -1,0 +1,213 @@
+// What a teacher's session reads of a class, and that a learner's session reads only the
+// learner's own part of it, on a real classroom database.
+#include <gtest/gtest.h>
+
+#include <QUuid>
+
+#include "ClassroomDatabase.h"
+#include "classroom/ClassRecords.h"
+#include "classroom/ClassroomServer.h"
+
+namespace {
+
+using classroomtest::ClassroomDatabase;
+using zorbin::ClassRecords;
+using zorbin::ClassroomServer;
+using zorbin::SheetKind;
+
+std::string newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
+
+ClassroomDatabase* classroom = nullptr;
+
+// Every field set to something of its own, so a column read into the wrong field shows.
+zorbin::SheetRecord fullSheet(const std::string& learnerUuid, SheetKind kind, std::int64_t startedAt) {
+  zorbin::SheetRecord sheet;
+  sheet.uuid = newUuid();
+  sheet.learnerUuid = learnerUuid;
+  sheet.kind = kind;
+  sheet.settings = {7, 3, true, 4, true};
+  sheet.options = "rows=2,3";
+  sheet.practice = true;
+  sheet.practiceOf = newUuid();
+  sheet.imported = false;
+  sheet.startedAt = startedAt;
+  sheet.endedAt = startedAt + 61'234;
+  sheet.ending = zorbin::SheetEnding::ClosedPartWay;
+  sheet.saved = true;
+  sheet.answered = 2;
+  sheet.correct = 1;
+  sheet.correctSeconds = 5;
+  sheet.correctMillis = 5'321;
+  sheet.averageSeconds = 5;
+  sheet.rate = 50;
+  return sheet;
+}
+
+zorbin::AnswerRecord answer(int number, int multiplier, int multiplicand, bool correct) {
+  zorbin::AnswerRecord a;
+  a.uuid = newUuid();
+  a.number = number;
+  a.operands = {multiplier, multiplicand};
+  a.answer = multiplier * multiplicand;
+  a.typed = correct ? std::to_string(a.answer) : "0";
+  a.correct = correct;
+  a.seconds = number + 1;
+  a.millis = 1000 * number + 17;
+  a.answeredAt = 1'780'000'000'000 + number;
+  return a;
+}
+
+struct Pupil {
+  QString role;
+  zorbin::LearnerRecord learner;
+  std::vector<zorbin::SheetRecord> sheets;
+};
+
+class ClassRecordsOnTheServer : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    classroom = new ClassroomDatabase;
+    ASSERT_TRUE(classroom->start()) << classroom->error().toStdString();
+    for (const char* role : {"hana", "ken", "other"}) ASSERT_TRUE(classroom->addLearner(QString::fromLatin1(role)));
+    ASSERT_TRUE(classroom->addTeacher(QStringLiteral("sensei")));
+
+    // Two learners of 1組 and one of 2組, each with a 九九 sheet and a 掛け算 sheet.
+    hana = upload(QStringLiteral("hana"), "はな", QStringLiteral("1組"), 1'780'000'000'000);
+    ken = upload(QStringLiteral("ken"), "けん", QStringLiteral("1組"), 1'780'100'000'000);
+    upload(QStringLiteral("other"), "ほか", QStringLiteral("2組"), 1'780'200'000'000);
+  }
+  static void TearDownTestSuite() {
+    delete classroom;
+    classroom = nullptr;
+  }
+
+  static Pupil upload(const QString& role, const char* name, const QString& className, std::int64_t startedAt) {
+    Pupil pupil{role, {newUuid(), name}, {}};
+    zorbin::UploadBatch batch;
+    batch.learners.push_back(pupil.learner);
+    batch.sheets.push_back(fullSheet(pupil.learner.uuid, SheetKind::MultTable, startedAt));
+    batch.sheets.push_back(fullSheet(pupil.learner.uuid, SheetKind::Multiplication, startedAt + 100'000));
+    batch.answers.push_back({batch.sheets[0].uuid, answer(1, 6, 7, true)});
+    batch.answers.push_back({batch.sheets[0].uuid, answer(2, 8, 7, false)});
+    batch.answers.push_back({batch.sheets[1].uuid, answer(1, 3, 4, true)});
+    ClassroomServer server(classroom->configFor(role, className));
+    EXPECT_TRUE(server.upload(batch)) << server.error().toStdString();
+    pupil.sheets = batch.sheets;
+    return pupil;
+  }
+
+  static Pupil hana, ken;
+};
+
+Pupil ClassRecordsOnTheServer::hana;
+Pupil ClassRecordsOnTheServer::ken;
+
+std::vector<std::string> names(const std::vector<zorbin::ClassLearner>& learners) {
+  std::vector<std::string> result;
+  for (const auto& learner : learners) result.push_back(learner.learner.name + "/" + learner.account);
+  return result;
+}
+
+TEST_F(ClassRecordsOnTheServer, TheTeacherSeesTheClassAndOnlyTheClass) {
+  ClassroomServer server(classroom->configFor(QStringLiteral("sensei")));
+  ClassRecords records(server, QStringLiteral("1組"));
+  EXPECT_EQ(records.classNames(), (QStringList{QStringLiteral("1組"), QStringLiteral("2組")}));
+  const auto learners = records.learners();
+  ASSERT_TRUE(learners) << server.error().toStdString();
+  EXPECT_EQ(names(*learners), (std::vector<std::string>{"けん/ken", "はな/hana"}));
+  const auto sheets = records.sheets({});
+  ASSERT_TRUE(sheets);
+  ASSERT_EQ(sheets->size(), 4u);
+  // Newest first.
+  EXPECT_EQ((*sheets)[0].uuid, ken.sheets[1].uuid);
+  EXPECT_EQ((*sheets)[3].uuid, hana.sheets[0].uuid);
+}
+
+TEST_F(ClassRecordsOnTheServer, ASheetReadsBackAsItWasSent) {
+  ClassroomServer server(classroom->configFor(QStringLiteral("sensei")));
+  ClassRecords records(server, QStringLiteral("1組"));
+  const auto sheets = records.sheets({hana.learner.uuid, {SheetKind::MultTable}, 0});
+  ASSERT_TRUE(sheets);
+  ASSERT_EQ(sheets->size(), 1u);
+  const zorbin::SheetRecord& read = (*sheets)[0];
+  const zorbin::SheetRecord& sent = hana.sheets[0];
+  EXPECT_EQ(read.uuid, sent.uuid);
+  EXPECT_EQ(read.learnerUuid, sent.learnerUuid);
+  EXPECT_EQ(read.kind, sent.kind);
+  EXPECT_EQ(read.settings.problems, 7);
+  EXPECT_EQ(read.settings.digits, 3);
+  EXPECT_TRUE(read.settings.fewerDigits);
+  EXPECT_EQ(read.settings.terms, 4);
+  EXPECT_TRUE(read.settings.negativeAllowed);
+  EXPECT_EQ(read.options, sent.options);
+  EXPECT_TRUE(read.practice);
+  EXPECT_EQ(read.practiceOf, sent.practiceOf);
+  EXPECT_EQ(read.startedAt, sent.startedAt);
+  EXPECT_EQ(read.endedAt, sent.endedAt);
+  EXPECT_EQ(read.ending, sent.ending);
+  EXPECT_TRUE(read.saved);
+  EXPECT_EQ(read.answered, 2);
+  EXPECT_EQ(read.correct, 1);
+  EXPECT_EQ(read.correctSeconds, 5);
+  EXPECT_EQ(read.correctMillis, 5'321);
+  EXPECT_EQ(read.averageSeconds, 5);
+  EXPECT_EQ(read.rate, 50);
+
+  const auto answers = records.answers(sent.uuid);
+  ASSERT_TRUE(answers);
+  ASSERT_EQ(answers->size(), 2u);
+  const zorbin::AnswerRecord& second = (*answers)[1];
+  EXPECT_EQ(second.number, 2);
+  EXPECT_EQ(second.operands, (std::vector<std::int32_t>{8, 7}));
+  EXPECT_EQ(second.answer, 56);
+  EXPECT_EQ(second.typed, "0");
+  EXPECT_FALSE(second.correct);
+  EXPECT_EQ(second.seconds, 3);
+  EXPECT_EQ(second.millis, 2017);
+  EXPECT_EQ(second.answeredAt, 1'780'000'000'002);
+}
+
+TEST_F(ClassRecordsOnTheServer, EveryAnswerOfTheClassInTimeOrder) {
+  ClassroomServer server(classroom->configFor(QStringLiteral("sensei")));
+  ClassRecords records(server, QStringLiteral("1組"));
+  std::vector<std::string> seen;
+  ASSERT_TRUE(records.forEachAnswer({{}, {SheetKind::MultTable, SheetKind::Multiplication}, 0},
+                                    [&seen](const zorbin::SheetRecord& sheet, const zorbin::AnswerRecord& a) {
+                                      seen.push_back(std::string(zorbin::kindCode(sheet.kind)) + ":" +
+                                                     std::to_string(a.answer));
+                                      return true;
+                                    }));
+  EXPECT_EQ(seen, (std::vector<std::string>{"multtable:42", "multtable:56", "multiplication:12", "multtable:42",
+                                            "multtable:56", "multiplication:12"}));
+}
+
+TEST_F(ClassRecordsOnTheServer, APeriodAndAKindNarrowTheSheets) {
+  ClassroomServer server(classroom->configFor(QStringLiteral("sensei")));
+  ClassRecords records(server, QStringLiteral("1組"));
+  const auto sheets = records.sheets({{}, {SheetKind::Multiplication}, 1'780'050'000'000});
+  ASSERT_TRUE(sheets);
+  ASSERT_EQ(sheets->size(), 1u);
+  EXPECT_EQ((*sheets)[0].uuid, ken.sheets[1].uuid);
+}
+
+TEST_F(ClassRecordsOnTheServer, ALearnersSessionReadsOnlyTheLearnersOwnRows) {
+  ClassroomServer server(classroom->configFor(QStringLiteral("hana")));
+  ClassRecords records(server, QStringLiteral("1組"));
+  const auto learners = records.learners();
+  ASSERT_TRUE(learners) << server.error().toStdString();
+  EXPECT_EQ(names(*learners), (std::vector<std::string>{"はな/hana"}));
+  const auto answers = records.answers(ken.sheets[0].uuid);
+  ASSERT_TRUE(answers);
+  EXPECT_TRUE(answers->empty());
+}
+
+TEST_F(ClassRecordsOnTheServer, AnUnreachableServerReadsAsNothingWithAReason) {
+  zorbin::ClassroomConfig config = classroom->configFor(QStringLiteral("sensei"));
+  config.connection.append({QStringLiteral("port"), QStringLiteral("1")});
+  ClassroomServer server(config);
+  ClassRecords records(server, QStringLiteral("1組"));
+  EXPECT_FALSE(records.sheets({}).has_value());
+  EXPECT_TRUE(server.error().startsWith(QStringLiteral("接続できません"))) << server.error().toStdString();
+}
+
+}  // namespace
