@@ -52,7 +52,7 @@ INSERT INTO zorbin.schema_version (version)
 -- with an id made on the learner's machine.
 CREATE TABLE IF NOT EXISTS zorbin.learners (
   id uuid PRIMARY KEY,
-  account name NOT NULL DEFAULT session_user,
+  account text NOT NULL DEFAULT session_user,
   name text NOT NULL,
   received_at timestamptz NOT NULL DEFAULT now(),
   UNIQUE (id, account)
@@ -63,7 +63,7 @@ CREATE TABLE IF NOT EXISTS zorbin.learners (
 CREATE TABLE IF NOT EXISTS zorbin.sheets (
   id uuid PRIMARY KEY,
   learner_id uuid NOT NULL,
-  account name NOT NULL DEFAULT session_user,
+  account text NOT NULL DEFAULT session_user,
   class_name text NOT NULL DEFAULT '',
   kind text NOT NULL,               -- addition, subtraction, division, multiplication, tax, multtable
   problems integer NOT NULL,
@@ -96,7 +96,7 @@ CREATE INDEX IF NOT EXISTS sheets_by_learner ON zorbin.sheets (learner_id, start
 CREATE TABLE IF NOT EXISTS zorbin.answers (
   id uuid PRIMARY KEY,
   sheet_id uuid NOT NULL,
-  account name NOT NULL DEFAULT session_user,
+  account text NOT NULL DEFAULT session_user,
   number integer NOT NULL,          -- the problem's number on its sheet, from 1
   operands integer[] NOT NULL,
   answer integer NOT NULL,          -- the right answer

@@ -157,10 +157,14 @@ bool ClassRecords::forEachAnswer(const ClassSheetQuery& query,
   const QString where = sheetConditions(query, className_, values);
   QSqlQuery q(server_.database());
   q.setForwardOnly(true);
-  q.prepare(QStringLiteral("SELECT %1, %2 FROM zorbin.sheets s JOIN zorbin.answers a ON a.sheet_id = s.id "
-                           "WHERE %3 ORDER BY s.started_at, s.id, a.number")
-                .arg(sheetColumns, answerColumns, where));
+  // Answers come after their sheet's start: said again of the answers, so that a server
+  // whose answers are partitioned by month reads only the months of the period.
+  q.prepare(
+      QStringLiteral("SELECT %1, %2 FROM zorbin.sheets s JOIN zorbin.answers a ON a.sheet_id = s.id "
+                     "WHERE %3 AND a.answered_at >= to_timestamp(? / 1000.0) ORDER BY s.started_at, s.id, a.number")
+          .arg(sheetColumns, answerColumns, where));
   for (const QVariant& value : values) q.addBindValue(value);
+  q.addBindValue(static_cast<qlonglong>(query.since));
   if (!server_.run(q, QStringLiteral("学級の記録を読めません"))) return false;
   std::optional<SheetRecord> sheet;
   while (q.next()) {
