@@ -211,16 +211,17 @@ TEST_P(Finished, TheSheetLeavesWithEveryAnswerItsOperandsAndSeconds) {
   settings.problems = 10;
   settings.terms = c.terms;
   SeededRandom random(5);
-  DrillSession session(startSheet(c.kind, settings, random), switches(true));
+  DrillSession session(startSheet(c.kind, settings, random), kTimed);
   const Sheet& sheet = session.sheet();
   const char* typed[] = {"x", ""};
+  const AnswerSwitches emptyAccepted = switches(true);
   ticks(session, 4);
-  session.accept(std::to_string(sheet.answer[0]));
+  session.accept(std::to_string(sheet.answer[0]), emptyAccepted);
   ticks(session, 2);
-  session.accept(typed[0]);
-  session.accept(typed[1]);
+  session.accept(typed[0], emptyAccepted);
+  session.accept(typed[1], emptyAccepted);
   ticks(session, 6);
-  session.accept(std::to_string(sheet.answer[3]));
+  session.accept(std::to_string(sheet.answer[3]), emptyAccepted);
 
   const FinishedSheet finished = session.finishedSheet({2026, 1, 2, 3, 4}, {2026, 1, 2, 3, 9});
   EXPECT_EQ(finished.kind, sheetKindOf(c.kind));
