@@ -1,8 +1,9 @@
 #include "QSettingsBackend.h"
 
-#include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
+
+#include "IniFile.h"
+#include "StoreGuard.h"
 
 namespace zorbin {
 namespace {
@@ -14,37 +15,34 @@ QString qualified(Section section, std::string_view key) {
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+QString userStorePath(const QString& application) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(application);
+  return {};
+#else
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, application, application).fileName();
+#endif
+}
+
 }  // namespace
 
 QSettingsBackend::QSettingsBackend(const QString& application)
-#ifdef Q_OS_WIN
-    : QSettingsBackend(
-          std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, application, application)){}
-#else
-    : QSettingsBackend(
-          std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, application, application)) {
-}
-#endif
+    : QSettingsBackend(userStorePath(application), application) {}
 
-      QSettingsBackend::QSettingsBackend(std::unique_ptr<QSettings> settings)
-    : settings_(std::move(settings)) {
-  removeAbandonedLock(settings_->fileName());
+QSettingsBackend::QSettingsBackend(const QString& iniPath, const QString& application)
+    : iniPath_(iniPath),
+      guard_(std::make_unique<StoreGuard>(iniPath.isEmpty()
+                                              ? QDir::temp().filePath(application + QStringLiteral(".guard"))
+                                              : iniPath + QStringLiteral(".guard"))) {
+  settings_ = iniPath_.isEmpty()
+                  ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, application, application)
+                  : iniFile::readNow(iniPath_);
 }
 
-void QSettingsBackend::removeAbandonedLock(const QString& iniPath) {
-  // QSettings guards its file with "<file>.lock", holding the writer's process id. A process
-  // killed between creating that file and writing the id leaves an empty lock that nobody
-  // can prove stale, and the next write would wait half a minute for it. An empty lock of
-  // a few seconds is such a leftover: a live writer fills it at once.
-  const QFileInfo lock(iniPath + QStringLiteral(".lock"));
-  if (lock.exists() && lock.size() == 0 && lock.lastModified().secsTo(QDateTime::currentDateTime()) >= 5) {
-    QFile::remove(lock.filePath());
-  }
-}
+QSettingsBackend::~QSettingsBackend() = default;
 
 std::unique_ptr<QSettingsBackend> QSettingsBackend::atFile(const QString& iniPath) {
-  return std::unique_ptr<QSettingsBackend>(
-      new QSettingsBackend(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)));
+  return std::unique_ptr<QSettingsBackend>(new QSettingsBackend(iniPath, QString()));
 }
 
 std::string QSettingsBackend::read(Section section, std::string_view key) const {
@@ -56,26 +54,27 @@ std::string QSettingsBackend::read(Section section, std::string_view key) const 
 }
 
 bool QSettingsBackend::write(Section section, std::string_view key, std::string_view value) {
-  settings_->setValue(qualified(section, key), fromUtf8(value));
-  return syncAndCheck();
+  return commit([&](QSettings& settings) { settings.setValue(qualified(section, key), fromUtf8(value)); });
 }
 
 bool QSettingsBackend::writeAll(Section section, const std::map<std::string, std::string>& values) {
-  for (const auto& [key, value] : values) settings_->setValue(qualified(section, key), fromUtf8(value));
-  return syncAndCheck();
+  return commit([&](QSettings& settings) {
+    for (const auto& [key, value] : values) settings.setValue(qualified(section, key), fromUtf8(value));
+  });
 }
 
-bool QSettingsBackend::syncAndCheck() {
-  settings_->sync();
-  if (settings_->status() != QSettings::NoError) return false;
-#ifndef Q_OS_WIN
-  // QSettings keeps unwritable values in memory and may report no error when its folder
-  // cannot be created; only a file that is there and writable has kept them.
-  const QFileInfo file(settings_->fileName());
-  return file.exists() && file.isWritable();
-#else
+bool QSettingsBackend::commit(const std::function<void(QSettings&)>& changes) {
+  const StoreHold hold(*guard_);
+  if (iniPath_.isEmpty()) {
+    changes(*settings_);
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+  }
+  if (hold.held()) iniFile::removeLeftovers(iniPath_);
+  std::unique_ptr<QSettings> changed = iniFile::change(iniPath_, changes);
+  if (!changed) return false;
+  settings_ = std::move(changed);
   return true;
-#endif
 }
 
 }  // namespace zorbin

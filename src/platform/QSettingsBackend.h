@@ -1,32 +1,40 @@
 #pragma once
 
 #include <QSettings>
+#include <functional>
 #include <memory>
 
 #include "core/SettingsStore.h"
 
 namespace zorbin {
 
+class StoreGuard;
+
 // The per-user store on QSettings: the registry on Windows, an INI file in the user's
 // configuration folder elsewhere ($XDG_CONFIG_HOME/ZORBIN/ZORBIN.ini), with the groups
-// "Config" and "Position". Every write is synced at once and its success reported.
+// "Config" and "Position". Every write is made durable at once and its success reported; a
+// write the store could not keep leaves the store exactly as it was, and nothing of it
+// stays behind for a later write to carry into the file. Writes hold the store against the
+// other copies of the program on it.
 class QSettingsBackend : public SettingsBackend {
  public:
   explicit QSettingsBackend(const QString& application = QStringLiteral("ZORBIN"));
   // A store in an INI file of its own, for tests and tools.
   static std::unique_ptr<QSettingsBackend> atFile(const QString& iniPath);
+  ~QSettingsBackend() override;
 
   std::string read(Section section, std::string_view key) const override;
   bool write(Section section, std::string_view key, std::string_view value) override;
   bool writeAll(Section section, const std::map<std::string, std::string>& values) override;
 
-  QString fileName() const { return settings_->fileName(); }
-
  private:
-  explicit QSettingsBackend(std::unique_ptr<QSettings> settings);
-  static void removeAbandonedLock(const QString& iniPath);
-  bool syncAndCheck();
-  std::unique_ptr<QSettings> settings_;
+  // iniPath empty: the platform's own store of the application (the registry).
+  QSettingsBackend(const QString& iniPath, const QString& application);
+  bool commit(const std::function<void(QSettings&)>& changes);
+
+  QString iniPath_;
+  std::unique_ptr<StoreGuard> guard_;
+  std::unique_ptr<QSettings> settings_;  // what the store held at the last read or write
 };
 
 }  // namespace zorbin

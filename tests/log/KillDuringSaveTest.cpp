@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -62,11 +63,6 @@ TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
     ASSERT_TRUE(helper.waitForFinished());
     ASSERT_EQ(helper.exitStatus(), QProcess::CrashExit)
         << "the helper stopped on its own: " << helper.readAllStandardError().toStdString();
-    // The kill may leave QSettings' lock file behind; when it was cut short before its
-    // holder was written, the next writer waits 30 s for it to turn stale. Its holder is
-    // dead, so it goes now: this test is about the INI file, not about that wait.
-    QFile::remove(path + QStringLiteral(".lock"));
-
     QSettings file(path, QSettings::IniFormat);
     ASSERT_EQ(file.status(), QSettings::NoError) << "kill " << kill;
     file.beginGroup(QStringLiteral("Position"));
@@ -83,6 +79,10 @@ TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
     newest = first + kLogRows - 1;
   }
   EXPECT_GE(newest, kLogRows + 30) << "every run saved at least once";
+  // What the killed writers left beside the file goes with the next write.
+  ASSERT_TRUE(QSettingsBackend::atFile(path)->write(Section::Config, keys::OptSol, "山田　花子"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("ZORBIN.ini"), QStringLiteral("ZORBIN.ini.guard")}));
   EXPECT_LT(clock.elapsed(), 20000);
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 
 #include "core/Settings.h"
 #include "platform/QSettingsBackend.h"
@@ -102,6 +106,73 @@ TEST(IniStore, AnEmptyLockLeftByAKilledWriterDoesNotHoldUpTheNextWrite) {
   timer.start();
   EXPECT_TRUE(QSettingsBackend::atFile(path)->write(Section::Config, "OptToi", "20"));
   EXPECT_LT(timer.elapsed(), 5000);
+}
+
+// Files of this process may not grow past the given size while it lives, as on a full disk:
+// a write past it fails (EFBIG) instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    const rlimit limit{bytes, previous_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::map<std::string, std::string> logOf(const char* row) {
+  std::map<std::string, std::string> rows;
+  for (int n = 1; n <= 25; ++n) rows[keys::LogData(n)] = row;
+  return rows;
+}
+
+TEST(IniStore, AChangeTheStoreCouldNotKeepLeavesItAsItWasAndNoLaterWriteCarriesIt) {
+  const std::function<bool(SettingsBackend&)> failedChanges[] = {
+      [](SettingsBackend& store) {
+        return store.writeAll(Section::Position, logOf("2026/12/20,午後 01:05,10,2,2,4,80,－,"));
+      },
+      [](SettingsBackend& store) { return store.write(Section::Config, "OptSol", std::string(500, 'x')); },
+  };
+  // No room at all, and room for the file as it is but not for more.
+  for (const bool roomForTheOldFile : {false, true})
+    for (const auto& failedChange : failedChanges) {
+      SCOPED_TRACE(testing::Message() << (roomForTheOldFile ? "room for the old file" : "no room") << ", change "
+                                      << (&failedChange - failedChanges));
+      QTemporaryDir dir;
+      const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
+      auto store = QSettingsBackend::atFile(path);
+      ASSERT_TRUE(store->writeAll(Section::Position, logOf(",,,,,,,,")));
+      const QByteArray before = contents(path);
+      {
+        const FileSizeLimit full(roomForTheOldFile ? static_cast<rlim_t>(before.size()) : 0);
+        EXPECT_FALSE(failedChange(*store));
+      }
+      EXPECT_EQ(contents(path), before);
+      EXPECT_EQ(store->read(Section::Position, keys::LogData(1)), ",,,,,,,,");
+      EXPECT_EQ(store->read(Section::Config, "OptSol"), "");
+
+      // Room again: the next change is kept, and only it.
+      ASSERT_TRUE(store->write(Section::Position, "S_Top", "1260"));
+      auto reopened = QSettingsBackend::atFile(path);
+      EXPECT_EQ(reopened->read(Section::Position, "S_Top"), "1260");
+      for (int n = 1; n <= 25; ++n) EXPECT_EQ(reopened->read(Section::Position, keys::LogData(n)), ",,,,,,,,") << n;
+      EXPECT_EQ(reopened->read(Section::Config, "OptSol"), "");
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                (QStringList{QStringLiteral("ZORBIN.ini"), QStringLiteral("ZORBIN.ini.guard")}));
+    }
 }
 
 TEST(IniStore, WriteAllKeepsEveryKey) {

@@ -358,6 +358,41 @@ TEST_P(SaveResult, AWriteThatFailsIsReportedAndLosesNothing) {
 INSTANTIATE_TEST_SUITE_P(Table, SaveResult, testing::ValuesIn(kSaveCases),
                          [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
+// A save refused on a full disk stays refused: when the disk has room again, the next write
+// (the drill's place as it closes) does not bring the refused row into the file.
+TEST(SaveResult, ARefusedSaveIsNotWrittenWithALaterChange) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  writeIni(home.path(), quietSheet({1, 2}));
+  const QString ini = iniPath(home.path());
+  {
+    ProgramRun run(programDir(), home.path());
+    ASSERT_TRUE(run.start());
+    const QString main = run.mainWindow();
+    ASSERT_FALSE(main.isEmpty()) << run.output().toStdString();
+    ASSERT_TRUE(x11test::x11::pressKeys(main, {QStringLiteral("ctrl+s")}));
+    const QString drill = run.waitForWindow(QStringLiteral("引き算"));
+    ASSERT_FALSE(drill.isEmpty());
+    for (int problem = 0; problem < 10; ++problem)
+      ASSERT_TRUE(x11test::x11::typeText(drill, QStringLiteral("1")) &&
+                  x11test::x11::pressKeys(drill, {QStringLiteral("Return")}));
+    // Room for the file as it is, not for a row more.
+    ASSERT_TRUE(run.setFileSizeLimit(QFileInfo(ini).size()));
+    ASSERT_TRUE(x11test::x11::pressKeys(drill, {QStringLiteral("ctrl+s")}));
+    EXPECT_TRUE(run.closeMessage(QStringLiteral("保存確認")));
+    ASSERT_FALSE(run.windows(QStringLiteral("引き算")).isEmpty()) << "the refused sheet was closed";
+    ASSERT_TRUE(run.setFileSizeLimit(-1));
+    x11test::x11::pressKeys(drill, {QStringLiteral("alt+f"), QStringLiteral("x")});
+    EXPECT_TRUE(run.waitUntilGone(QStringLiteral("引き算")));
+    EXPECT_TRUE(run.endFromMenu()) << run.output().toStdString();
+  }
+  const std::map<QString, QString> after = readableValues(ini);
+  EXPECT_EQ(after.count(QStringLiteral("Position/S_Top")), 1u) << "the drill's place was not stored";
+  EXPECT_EQ(after.count(QStringLiteral("Position/LogData(3)")), 0u) << "the refused row is in the log";
+  EXPECT_EQ(after.at(QStringLiteral("Position/LogData(1)")), QString::fromUtf8(readableRow(1)));
+  EXPECT_EQ(after.at(QStringLiteral("Position/LogData(2)")), QString::fromUtf8(readableRow(2)));
+}
+
 // With no folder at all, the program makes it and keeps its defaults there.
 TEST(MissingSettings, TheFolderIsMadeAndHoldsTheDefaults) {
   QTemporaryDir parent;

@@ -44,14 +44,18 @@ ProgramRun::ProgramRun(const QString& programDir, const QString& configHome, qin
   process_.setProgram(QDir(programDir).filePath(QStringLiteral("zorbin")));
   process_.setWorkingDirectory(QDir::tempPath());
   process_.setProcessChannelMode(QProcess::MergedChannels);
-  if (fileSizeLimit >= 0) {
-    process_.setChildProcessModifier([fileSizeLimit] {
-      // A write past the limit then fails with EFBIG instead of ending the process.
-      std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    });
-  }
+  process_.setChildProcessModifier([fileSizeLimit] {
+    // A write past a limit fails with EFBIG instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (fileSizeLimit < 0) return;
+    const rlimit limit{static_cast<rlim_t>(fileSizeLimit), RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+}
+
+bool ProgramRun::setFileSizeLimit(qint64 bytes) {
+  const rlimit limit{bytes < 0 ? RLIM_INFINITY : static_cast<rlim_t>(bytes), RLIM_INFINITY};
+  return prlimit(static_cast<pid_t>(pid()), RLIMIT_FSIZE, &limit, nullptr) == 0;
 }
 
 ProgramRun::~ProgramRun() {

@@ -30,6 +30,9 @@ class ProgramRun {
   ~ProgramRun();
 
   bool start();
+  // Changes the limit of the running program (-1: none), as a disk that fills up or is
+  // cleared while the program runs.
+  bool setFileSizeLimit(qint64 bytes);
   bool running() const { return process_.state() == QProcess::Running; }
   qint64 pid() const { return process_.processId(); }
   // Everything the program printed, for failure reports.

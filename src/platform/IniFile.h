@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace zorbin::iniFile {
+
+// The settings store's INI file, read and changed through QSettings but never written by
+// QSettings in its place. Two faults of QSettings (Qt 6.4) make that necessary:
+// - When the disk fills while it writes, QSaveFile may still put the cut-off file in place of
+//   the whole one, and QSettings reports success: the store loses its last keys.
+// - Values it could not write stay in every QSettings of the process on that file, and go
+//   into the file with the next change of any key.
+// So each change is written into a second name of the file, checked, and only then moved
+// into the file's place; and each read is taken from a second name too, so that no
+// QSettings of this process shares what another one holds.
+
+// The file as it is now. When it cannot be read, settings that hold nothing.
+std::unique_ptr<QSettings> readNow(const QString& path);
+
+// Makes the change to the file as it is now and puts the result in its place, durably.
+// Returns the settings of the changed file, or nullptr when the change could not be kept
+// whole; the file is then exactly as it was.
+std::unique_ptr<QSettings> change(const QString& path, const std::function<void(QSettings&)>& changes);
+
+// Removes second names left behind by a copy of the program that was ended while it read or
+// wrote the file. Only for a caller that holds the store against the other copies.
+void removeLeftovers(const QString& path);
+
+}  // namespace zorbin::iniFile

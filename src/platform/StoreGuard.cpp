@@ -1,0 +1,66 @@
+#include "StoreGuard.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#else
+#include <QLockFile>
+#endif
+
+namespace zorbin {
+namespace {
+
+// Longer than any change of the store takes, even of a very large file on a slow disk.
+constexpr int kWaitMs = 20000;
+
+}  // namespace
+
+StoreGuard::StoreGuard(QString guardFile) : file_(std::move(guardFile)) {}
+
+StoreGuard::~StoreGuard() {
+#ifdef Q_OS_UNIX
+  if (descriptor_ >= 0) ::close(descriptor_);  // lets go of the lock too
+#endif
+}
+
+bool StoreGuard::hold() {
+  if (depth_++ > 0) return held_;
+  QDir().mkpath(QFileInfo(file_).absolutePath());
+#ifdef Q_OS_UNIX
+  if (descriptor_ < 0) descriptor_ = ::open(QFile::encodeName(file_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (descriptor_ < 0) return held_ = false;
+  const QDeadlineTimer deadline(kWaitMs);
+  while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return held_ = false;
+    if (deadline.hasExpired()) return held_ = false;
+    QThread::msleep(5);
+  }
+  return held_ = true;
+#else
+  if (!lock_) {
+    lock_ = std::make_unique<QLockFile>(file_);
+    lock_->setStaleLockTime(kWaitMs);
+  }
+  return held_ = lock_->tryLock(kWaitMs);
+#endif
+}
+
+void StoreGuard::release() {
+  if (depth_ == 0 || --depth_ > 0) return;
+  if (!held_) return;
+  held_ = false;
+#ifdef Q_OS_UNIX
+  ::flock(descriptor_, LOCK_UN);
+#else
+  lock_->unlock();
+#endif
+}
+
+}  // namespace zorbin
