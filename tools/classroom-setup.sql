@@ -8,6 +8,9 @@
 --   createdb zorbin
 --   psql -v ON_ERROR_STOP=1 -d zorbin -f classroom-setup.sql
 --
+-- For a whole district add -v district=on: the answers are then partitioned by month
+-- (docs/classroom.md); the program works with either.
+--
 -- It creates two group roles without login:
 --   zorbin_learner  members insert their own learners, sheets and answers and read only
 --                   their own rows;
@@ -24,6 +27,11 @@
 -- learner's machine holds lets it read or change another learner's rows.
 
 \set ON_ERROR_STOP on
+-- psql -v district=on: the answers partitioned by month (docs/classroom.md).
+\if :{?district}
+\else
+\set district off
+\endif
 BEGIN;
 
 DO $$
@@ -93,6 +101,47 @@ CREATE INDEX IF NOT EXISTS sheets_by_class ON zorbin.sheets (class_name, started
 CREATE INDEX IF NOT EXISTS sheets_by_learner ON zorbin.sheets (learner_id, started_at);
 
 -- Every answer accepted on a sheet. Answers never change once written.
+\if :district
+-- A district: answers partitioned by the month they were given in, so that the teacher's
+-- queries of a period read only its months and old months can be archived or dropped as a
+-- whole. The key includes the month; a machine sends the same time with the same id again,
+-- so a repeated upload still inserts nothing.
+CREATE TABLE IF NOT EXISTS zorbin.answers (
+  id uuid NOT NULL,
+  sheet_id uuid NOT NULL,
+  account text NOT NULL DEFAULT session_user,
+  number integer NOT NULL,
+  operands integer[] NOT NULL,
+  answer integer NOT NULL,
+  typed text NOT NULL,
+  correct boolean NOT NULL,
+  seconds integer NOT NULL,
+  millis integer NOT NULL,
+  answered_at timestamptz NOT NULL,
+  PRIMARY KEY (id, answered_at),
+  FOREIGN KEY (sheet_id, account) REFERENCES zorbin.sheets (id, account)
+) PARTITION BY RANGE (answered_at);
+-- Answers of months without a partition of their own (before the first one, or when the
+-- monthly job did not run) are kept here rather than refused.
+CREATE TABLE IF NOT EXISTS zorbin.answers_other_months PARTITION OF zorbin.answers DEFAULT;
+
+-- Creates the partitions of this month and the next `months_ahead` months; run it monthly
+-- (cron, or pg_cron) as the owner of the schema.
+CREATE OR REPLACE PROCEDURE zorbin.add_answer_months(months_ahead integer DEFAULT 3)
+LANGUAGE plpgsql AS $procedure$
+DECLARE
+  month date;
+BEGIN
+  FOR i IN 0..months_ahead LOOP
+    month := (date_trunc('month', now()) + make_interval(months => i))::date;
+    EXECUTE format('CREATE TABLE IF NOT EXISTS zorbin.%I PARTITION OF zorbin.answers FOR VALUES FROM (%L) TO (%L)',
+                   'answers_' || to_char(month, 'YYYY_MM'), month, (month + interval '1 month')::date);
+  END LOOP;
+END
+$procedure$;
+REVOKE ALL ON PROCEDURE zorbin.add_answer_months(integer) FROM PUBLIC;
+CALL zorbin.add_answer_months();
+\else
 CREATE TABLE IF NOT EXISTS zorbin.answers (
   id uuid PRIMARY KEY,
   sheet_id uuid NOT NULL,
@@ -108,6 +157,7 @@ CREATE TABLE IF NOT EXISTS zorbin.answers (
   -- An answer belongs to a sheet of the same account, whatever ids a client sends.
   FOREIGN KEY (sheet_id, account) REFERENCES zorbin.sheets (id, account)
 );
+\endif
 CREATE INDEX IF NOT EXISTS answers_by_sheet ON zorbin.answers (sheet_id);
 
 -- Only the login role itself writes and reads its rows; the account column cannot be set to

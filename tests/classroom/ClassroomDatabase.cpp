@@ -23,7 +23,7 @@ bool ClassroomDatabase::start() {
   }
   bool ok = false;
   server_.psql(QStringLiteral("CREATE DATABASE ") + databaseName(), &ok);
-  if (!ok || !server_.psqlFile(QStringLiteral(CLASSROOM_SETUP_SQL), databaseName())) {
+  if (!ok || !server_.psqlFile(QStringLiteral(CLASSROOM_SETUP_SQL), databaseName(), setupVariables())) {
     error_ = server_.error();
     return false;
   }
@@ -33,6 +33,11 @@ bool ClassroomDatabase::start() {
     return false;
   }
   return true;
+}
+
+QStringList setupVariables() {
+  if (qEnvironmentVariable("CLASSROOM_DISTRICT") == QStringLiteral("1")) return {QStringLiteral("district=on")};
+  return {};
 }
 
 bool ClassroomDatabase::addRole(const QString& role, const QString& group) {

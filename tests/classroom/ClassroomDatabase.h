@@ -11,6 +11,10 @@
 
 namespace classroomtest {
 
+// The variables for tools/classroom-setup.sql: with CLASSROOM_DISTRICT=1 in the environment
+// the district's form of the schema (answers partitioned by month), else the school's.
+QStringList setupVariables();
+
 // A real PostgreSQL server with a classroom database set up by tools/classroom-setup.sql,
 // learner and teacher login roles with passwords, and a password file for libpq holding
 // them, as a school's machines would have in ~/.pgpass.

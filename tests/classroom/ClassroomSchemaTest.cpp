@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <memory>
 
+#include "ClassroomDatabase.h"
 #include "support/PostgresServer.h"
 
 namespace {
@@ -56,9 +57,12 @@ class ClassroomSchema : public testing::Test {
     bool ok = false;
     server->psql(QStringLiteral("CREATE DATABASE %1").arg(database), &ok);
     ASSERT_TRUE(ok) << server->error().toStdString();
-    ASSERT_TRUE(server->psqlFile(QStringLiteral(CLASSROOM_SETUP_SQL), database)) << server->error().toStdString();
+    const QStringList variables = classroomtest::setupVariables();
+    ASSERT_TRUE(server->psqlFile(QStringLiteral(CLASSROOM_SETUP_SQL), database, variables))
+        << server->error().toStdString();
     // A second run brings nothing new and breaks nothing.
-    ASSERT_TRUE(server->psqlFile(QStringLiteral(CLASSROOM_SETUP_SQL), database)) << server->error().toStdString();
+    ASSERT_TRUE(server->psqlFile(QStringLiteral(CLASSROOM_SETUP_SQL), database, variables))
+        << server->error().toStdString();
     server->psql(QStringLiteral("CREATE ROLE learner_a LOGIN PASSWORD '%1' IN ROLE zorbin_learner;"
                                 "CREATE ROLE learner_b LOGIN PASSWORD '%1' IN ROLE zorbin_learner;"
                                 "CREATE ROLE sensei LOGIN PASSWORD '%1' IN ROLE zorbin_teacher;"
@@ -207,6 +211,20 @@ const Statement statements[] = {
     {"OtherRolesReadNothing", "outsider", "SELECT count(*) FROM zorbin.answers", insufficientPrivilege, nullptr},
     {"EveryRoleReadsTheSchemaVersion", "learner_a", "SELECT version FROM zorbin.schema_version", ok, "1"},
 };
+
+TEST_F(ClassroomSchema, TheMonthsOfADistrictAreReachedOnlyThroughTheirTable) {
+  if (classroomtest::setupVariables().isEmpty()) GTEST_SKIP() << "the school's schema has no partitions";
+  const QString month =
+      server->psql(QStringLiteral("SELECT 'zorbin.answers_' || to_char(now(), 'YYYY_MM')"), nullptr, database);
+  for (const QString& partition : {month, QStringLiteral("zorbin.answers_other_months")}) {
+    QSqlDatabase connection = connectAs(QStringLiteral("learner_a"));
+    QSqlQuery query(connection);
+    EXPECT_FALSE(query.exec(QStringLiteral("SELECT count(*) FROM ") + partition));
+    EXPECT_EQ(query.lastError().nativeErrorCode(), QStringLiteral("42501")) << partition.toStdString();
+  }
+  // The seeded answers of now went to this month's partition.
+  EXPECT_EQ(server->psql(QStringLiteral("SELECT count(*) FROM ") + month, nullptr, database), QStringLiteral("5"));
+}
 
 INSTANTIATE_TEST_SUITE_P(Classroom, RoleRights, testing::ValuesIn(statements),
                          [](const testing::TestParamInfo<Statement>& info) { return std::string(info.param.name); });
