@@ -31,9 +31,9 @@ void ProgramWindows::showMainWindow() {
   main_->show();
 }
 
-void ProgramWindows::showHelp(QWidget*, HelpCommand command, quint32 data) {
+void ProgramWindows::openHelp(HelpCommand command, quint32 topic) {
   if (!help_) help_ = std::make_unique<HelpViewer>(state_);
-  help_->show(command, data);
+  help_->show(command, topic);
 }
 
 void ProgramWindows::openDrill(DrillKind kind) {
@@ -109,7 +109,7 @@ void ProgramWindows::openLog(QWidget* parent) {
 
 void ProgramWindows::openSettings(QWidget* parent, bool modal) {
   if (!settings_) {
-    auto* dialog = new SettingsDialog(state_, platform_, modal ? parent : nullptr);
+    auto* dialog = new SettingsDialog(state_, platform_, *this, modal ? parent : nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     settings_ = dialog;
   }

@@ -28,13 +28,13 @@ class ProgramWindows : public QObject, public WindowOpener {
   ~ProgramWindows() override;
 
   void showMainWindow();
-  void showHelp(QWidget* window, HelpCommand command, quint32 data);
 
   void openDrill(DrillKind kind) override;
   void openMultTable(QWidget* parent) override;
   void openLog(QWidget* parent) override;
   void openSettings(QWidget* parent, bool modal) override;
   void openAbout(QWidget* parent) override;
+  void openHelp(HelpCommand command, quint32 topic) override;
 
   MainWindow* mainWindow() const;
   DrillWindow* drillWindow() const;

@@ -81,9 +81,6 @@ int main(int argc, char* argv[]) {
   zorbin::QSettingsBackend store;
   zorbin::AppState state;
   zorbin::ProgramWindows windows(state, platform);
-  platform.helpViewer = [&windows](QWidget* window, zorbin::HelpCommand command, quint32 data) {
-    windows.showHelp(window, command, data);
-  };
 
   zorbin::StartupHooks hooks;
   hooks.showSplash = [&state] { zorbin::showSplash(state); };

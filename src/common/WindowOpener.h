@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "core/Sheet.h"
 
 class QWidget;
 
 namespace zorbin {
+
+// Help commands with the numbers the help menus pass.
+enum class HelpCommand { Context = 1, Contents = 3, PartialKey = 0x105 };
 
 // Opens the program's windows. One implementation serves the whole program, so every window
 // opens the others the same way; tests pass a recording fake.
@@ -22,6 +27,9 @@ class WindowOpener {
   virtual void openSettings(QWidget* parent, bool modal) = 0;
   // The About box, modal over parent.
   virtual void openAbout(QWidget* parent) = 0;
+  // The help viewer, beside the other windows: the contents, the keyword search, or the
+  // topic with the number.
+  virtual void openHelp(HelpCommand command, quint32 topic) = 0;
 };
 
 // Opens nothing: for tools, benchmarks and tests that show one window on its own.
@@ -32,6 +40,7 @@ class NoWindowOpener : public WindowOpener {
   void openLog(QWidget*) override {}
   void openSettings(QWidget*, bool) override {}
   void openAbout(QWidget*) override {}
+  void openHelp(HelpCommand, quint32) override {}
 };
 
 }  // namespace zorbin

@@ -662,9 +662,9 @@ void DrillWindow::refreshClock() {
 
 void DrillWindow::showHelpTopic(int index) {
   if (index == 0) {
-    platform_.showHelp(this, HelpCommand::PartialKey, 0);
+    opener_.openHelp(HelpCommand::PartialKey, 0);
   } else {
-    platform_.showHelp(this, HelpCommand::Context, namesOf(kind_).helpContext);
+    opener_.openHelp(HelpCommand::Context, namesOf(kind_).helpContext);
   }
 }
 

@@ -311,9 +311,9 @@ void MultTableWindow::refreshClock() {
 
 void MultTableWindow::showHelpTopic(int index) {
   if (index == 0) {
-    platform_.showHelp(this, HelpCommand::PartialKey, 0);
+    opener_.openHelp(HelpCommand::PartialKey, 0);
   } else {
-    platform_.showHelp(this, HelpCommand::Context, kHelpTopic);
+    opener_.openHelp(HelpCommand::Context, kHelpTopic);
   }
 }
 

@@ -521,9 +521,9 @@ void LogWindow::aboutChosen() { opener_.openAbout(this); }
 
 void LogWindow::helpChosen(int index) {
   if (index == 0)
-    platform_.showHelp(this, HelpCommand::PartialKey, 0);
+    opener_.openHelp(HelpCommand::PartialKey, 0);
   else
-    platform_.showHelp(this, HelpCommand::Context, 30);
+    opener_.openHelp(HelpCommand::Context, 30);
 }
 
 void LogWindow::refreshClock() {

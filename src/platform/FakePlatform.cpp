@@ -21,10 +21,6 @@ void FakePlatform::playWave(const WaveBuffer& wave) {
   calls.append(call);
 }
 
-void FakePlatform::showHelp(QWidget*, HelpCommand command, quint32 data) {
-  calls.append({Kind::Help, {}, {}, static_cast<int>(command), data});
-}
-
 QString FakePlatform::chooseFileToOpen(QWidget*, const FileOpenRequest& request) {
   calls.append({Kind::OpenFile, request.title, request.filter, 0});
   if (fileAnswers.empty()) return {};
@@ -93,9 +89,6 @@ QStringList FakePlatform::trace() const {
         break;
       case Kind::Sound:
         lines << QStringLiteral("sound");
-        break;
-      case Kind::Help:
-        lines << QStringLiteral("help:%1:%2").arg(call.number).arg(call.data);
         break;
       case Kind::OpenFile:
         lines << QStringLiteral("open-file:") + call.text;

@@ -18,7 +18,6 @@ class FakePlatform : public Platform {
   enum class Kind {
     Message,
     Sound,
-    Help,
     OpenFile,
     OpenUrl,
     KeepOnTop,
@@ -35,15 +34,14 @@ class FakePlatform : public Platform {
     Kind kind;
     QString text;                      // message text, sound size, URL, dialog title, program, typed text
     QString title;                     // message title, dialog filter
-    int number = 0;                    // message icon, help command, process id, timeout
-    quint32 data = 0;                  // help data, window id
+    int number = 0;                    // message icon, process id, timeout
+    quint32 data = 0;                  // window id
     const WaveBuffer* wave = nullptr;  // the buffer that was played (valid while it lives)
   };
 
   MessageAnswer showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                             MessageButtons buttons) override;
   void playWave(const WaveBuffer& wave) override;
-  void showHelp(QWidget* window, HelpCommand command, quint32 data) override;
   QString winVersion() override { return version; }
   CivilTime now() override { return clock; }
   quint64 randomSeed() override { return seed; }
@@ -64,7 +62,7 @@ class FakePlatform : public Platform {
 
   // Calls of one kind, in order.
   QList<Call> callsOf(Kind kind) const;
-  // A compact trace, e.g. {"message:正解確認", "sound", "help:1:36"}, to assert the order
+  // A compact trace, e.g. {"message:正解確認", "sound", "end"}, to assert the order
   // of messages and sounds.
   QStringList trace() const;
   void clear() { calls.clear(); }

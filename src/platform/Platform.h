@@ -17,9 +17,6 @@ enum class MessageIcon { Stop = 16, Question = 32, Exclamation = 48, Information
 enum class MessageButtons { Ok, OkCancel };
 enum class MessageAnswer { Ok, Cancel };
 
-// Help commands with the numbers the help menus pass.
-enum class HelpCommand { Context = 1, Contents = 3, PartialKey = 0x105 };
-
 // A file-open dialog: title, filter ("説明 (*.wav)" entries separated by ";;"), the folder
 // it opens in and the name it proposes.
 struct FileOpenRequest {
@@ -42,8 +39,6 @@ class Platform {
   // meanwhile). Plays nothing, quietly, when the data is not a playable WAV or there is
   // no audio device.
   virtual void playWave(const WaveBuffer& wave) = 0;
-  // Opens the help viewer: the contents, the keyword search, or the topic with the number.
-  virtual void showHelp(QWidget* window, HelpCommand command, quint32 data) = 0;
   // The running system's version text; only "Windows XP" changes window sizes.
   virtual QString winVersion() = 0;
   // The local time now.

@@ -106,10 +106,6 @@ MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, cons
 
 void QtPlatform::playWave(const WaveBuffer& wave) { playWaveBlocking(wave); }
 
-void QtPlatform::showHelp(QWidget* window, HelpCommand command, quint32 data) {
-  if (helpViewer) helpViewer(window, command, data);
-}
-
 QString QtPlatform::winVersion() {
 #ifdef Q_OS_WIN
   const QOperatingSystemVersion v = QOperatingSystemVersion::current();

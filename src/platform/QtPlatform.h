@@ -17,7 +17,6 @@ class QtPlatform : public Platform {
   MessageAnswer showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                             MessageButtons buttons) override;
   void playWave(const WaveBuffer& wave) override;
-  void showHelp(QWidget* window, HelpCommand command, quint32 data) override;
   QString winVersion() override;
   CivilTime now() override;
   quint64 randomSeed() override;
@@ -35,9 +34,6 @@ class QtPlatform : public Platform {
   void typeText(quint64 window, const QString& text) override;
   void pressEnter(quint64 window) override;
   void finishTyping() override;
-
-  // The help viewer that showHelp() opens; set by the program once its viewer exists.
-  std::function<void(QWidget*, HelpCommand, quint32)> helpViewer;
 
  private:
   struct Desktop;  // the connection to the X server, where there is one

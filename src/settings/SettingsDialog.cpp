@@ -22,6 +22,7 @@
 #include "UpDown.h"
 #include "common/Fonts.h"
 #include "common/Pictures.h"
+#include "common/WindowOpener.h"
 #include "core/AppState.h"
 #include "core/NumericText.h"
 #include "platform/Platform.h"
@@ -91,11 +92,12 @@ void setColours(QWidget* widget, QPalette::ColorRole back, QPalette::ColorRole t
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(AppState& state, Platform& platform, QWidget* parent)
+SettingsDialog::SettingsDialog(AppState& state, Platform& platform, WindowOpener& opener, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       state_(state),
-      platform_(platform) {
+      platform_(platform),
+      opener_(opener) {
   setObjectName(QStringLiteral("SETTEI"));
   setWindowTitle(QStringLiteral("各種設定"));
   setWindowIcon(picture(QString::fromStdString(state.programDir), QStringLiteral("tb_settings")));
@@ -578,7 +580,7 @@ void SettingsDialog::applyCurrentTab() {
 }
 
 void SettingsDialog::showHelpForCurrentTab() {
-  platform_.showHelp(this, HelpCommand::Context, static_cast<quint32>(kHelpTopics[currentTab()]));
+  opener_.openHelp(HelpCommand::Context, static_cast<quint32>(kHelpTopics[currentTab()]));
 }
 
 int SettingsDialog::currentTab() const { return tabs_->currentIndex(); }

@@ -21,6 +21,7 @@ struct AppState;
 class Platform;
 class TabControl;
 class UpDown;
+class WindowOpener;
 
 // SETTEI, "各種設定": three tabs that edit the settings. It loads its controls from the
 // in-memory copies when it is built; OK saves all three tabs, 適用 the tab in front, キャンセル
@@ -35,7 +36,7 @@ class SettingsDialog : public QDialog {
  public:
   enum Tab { Kankyo = 0, Shoki = 1, Saiten = 2 };
 
-  SettingsDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+  SettingsDialog(AppState& state, Platform& platform, WindowOpener& opener, QWidget* parent = nullptr);
 
   // Runs the dialog modally and returns when it closes. When it is already open beside the
   // main window it turns modal where it stands, keeping what the learner has entered, so a
@@ -110,6 +111,7 @@ class SettingsDialog : public QDialog {
 
   AppState& state_;
   Platform& platform_;
+  WindowOpener& opener_;
   TabControl* tabs_ = nullptr;
   std::vector<Binding> bindings_;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "SettingsDialog.h"
+#include "common/WindowOpener.h"
 #include "core/AppState.h"
 #include "platform/FakePlatform.h"
 #include "platform/Twips.h"
@@ -24,7 +25,8 @@ int main(int argc, char* argv[]) {
   zorbin::loadRemainingSettings(store, state.settings, zorbin::screenTwips(nullptr));
   zorbin::FakePlatform platform;
 
-  zorbin::SettingsDialog dialog(state, platform);
+  zorbin::NoWindowOpener opener;
+  zorbin::SettingsDialog dialog(state, platform, opener);
   dialog.show();
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   for (int tab = 0; tab < 3; ++tab) {

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/WindowOpener.h"
 #include "core/AppState.h"
-#include "platform/Platform.h"
 
 class QAction;
 class QLineEdit;

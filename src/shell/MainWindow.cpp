@@ -192,8 +192,8 @@ void MainWindow::openMultiplicationDrill() { opener_.openDrill(DrillKind::Multip
 void MainWindow::openTaxDrill() { opener_.openDrill(DrillKind::Tax); }
 void MainWindow::openLog() { opener_.openLog(this); }
 void MainWindow::openSettings() { opener_.openSettings(this, false); }
-void MainWindow::searchHelp() { platform_.showHelp(this, HelpCommand::PartialKey, 0); }
-void MainWindow::showHelpContents() { platform_.showHelp(this, HelpCommand::Contents, 0); }
+void MainWindow::searchHelp() { opener_.openHelp(HelpCommand::PartialKey, 0); }
+void MainWindow::showHelpContents() { opener_.openHelp(HelpCommand::Contents, 0); }
 void MainWindow::showAbout() { opener_.openAbout(this); }
 
 void MainWindow::endZorbin() {

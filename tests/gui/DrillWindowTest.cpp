@@ -13,32 +13,18 @@
 #include <functional>
 
 #include "common/ClockStatusBar.h"
-#include "common/WindowOpener.h"
 #include "core/AppState.h"
 #include "core/DrillSession.h"
 #include "drills/CaptionFrame.h"
 #include "drills/DrillWindow.h"
 #include "drills/PlainLabel.h"
 #include "platform/FakePlatform.h"
+#include "support/RecordingOpener.h"
 
 namespace zorbin {
 namespace {
 
 using Kind = FakePlatform::Kind;
-
-class RecordingOpener : public WindowOpener {
- public:
-  void openDrill(DrillKind) override { calls << QStringLiteral("drill"); }
-  void openMultTable(QWidget*) override { calls << QStringLiteral("multtable"); }
-  void openLog(QWidget*) override { calls << QStringLiteral("log"); }
-  void openSettings(QWidget*, bool) override { calls << QStringLiteral("settings"); }
-  void openAbout(QWidget* parent) override {
-    calls << QStringLiteral("about");
-    aboutParent = parent;
-  }
-  QStringList calls;
-  QWidget* aboutParent = nullptr;
-};
 
 // How the learner answers problem i in the whole-sheet runs: right, wrong or empty.
 enum class Typing { Right, Wrong, Empty };
@@ -63,6 +49,7 @@ class DrillWindowTest : public testing::Test {
   DrillWindow& open(DrillKind kind) {
     SeededRandom random(static_cast<std::uint64_t>(kind) + 7);
     window = new DrillWindow(state, platform, opener, kind, random);
+    opener.expectedParent = window;
     window->show();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
@@ -510,10 +497,9 @@ TEST_P(Help, OpensTheKindsTopicAndTheKeywordSearch) {
   action("mnuHelpContext_KeyWord(1)")->trigger();
   QTest::mouseClick(button(8), Qt::LeftButton);
   const QString topic = QStringLiteral("help:1:%1").arg(GetParam().topic);
-  EXPECT_EQ(platform.trace(), (QStringList{"help:261:0", topic, topic}));
   QTest::mouseClick(button(7), Qt::LeftButton);
-  EXPECT_EQ(opener.calls, QStringList{"about"});
-  EXPECT_EQ(opener.aboutParent, window.data());
+  EXPECT_EQ(opener.calls, (QStringList{"help:261:0", topic, topic, "about"}));
+  EXPECT_TRUE(platform.calls.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Help,

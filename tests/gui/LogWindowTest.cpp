@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "common/WindowOpener.h"
 #include "core/AppState.h"
 #include "log/LogWindow.h"
 #include "log/SaveResult.h"
 #include "platform/FakePlatform.h"
+#include "support/RecordingOpener.h"
 
 using namespace zorbin;
 
@@ -22,18 +22,6 @@ constexpr int kLogSlot = 7;  // the log window in the OptDEnd/OptCenter map
 }  // namespace
 
 namespace {
-
-class RecordingOpener : public WindowOpener {
- public:
-  void openDrill(DrillKind) override { calls << QStringLiteral("drill"); }
-  void openMultTable(QWidget*) override { calls << QStringLiteral("multtable"); }
-  void openLog(QWidget*) override { calls << QStringLiteral("log"); }
-  void openSettings(QWidget* parent, bool modal) override {
-    calls << QStringLiteral("settings:%1:%2").arg(parent != nullptr).arg(modal);
-  }
-  void openAbout(QWidget* parent) override { calls << QStringLiteral("about:%1").arg(parent != nullptr); }
-  QStringList calls;
-};
 
 LogRow numbered(int n) {
   LogRow row;
@@ -70,6 +58,7 @@ class LogFixture : public testing::Test {
   }
   std::unique_ptr<LogWindow> open() {
     auto window = std::make_unique<LogWindow>(state, platform, opener);
+    opener.expectedParent = window.get();
     window->show();
     return window;
   }
@@ -415,12 +404,11 @@ TEST_F(LogWindowTest, HelpSettingsAndAboutCommands) {
   action(*window, QStringLiteral("mnuHelpContext_KeyWord(0)"))->trigger();
   action(*window, QStringLiteral("mnuHelpContext_KeyWord(1)"))->trigger();
   button(*window, 12)->trigger();
-  EXPECT_EQ(platform.trace(),
-            (QStringList{QStringLiteral("help:261:0"), QStringLiteral("help:1:30"), QStringLiteral("help:1:30")}));
   state.settings.set(keys::OptSol, "佐藤");
   button(*window, 9)->trigger();
   action(*window, QStringLiteral("mnuHelpAbout"))->trigger();
-  EXPECT_EQ(opener.calls, (QStringList{QStringLiteral("settings:1:1"), QStringLiteral("about:1")}));
+  EXPECT_EQ(opener.calls, (QStringList{"help:261:0", "help:1:30", "help:1:30", "settings:modal", "about"}));
+  EXPECT_TRUE(platform.calls.isEmpty());
   EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("StatusBar1.Panel2"))->text(), QStringLiteral("解答者：佐藤"));
 }
 

@@ -13,11 +13,11 @@
 #include <memory>
 
 #include "common/ClockStatusBar.h"
-#include "common/WindowOpener.h"
 #include "core/AppState.h"
 #include "platform/FakePlatform.h"
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
+#include "support/RecordingOpener.h"
 
 // Readable failures for texts and lists of texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -26,27 +26,6 @@ namespace zorbin {
 namespace {
 
 using Kind = FakePlatform::Kind;
-
-// Records what the window asked to open, e.g. "drill:3", "log", "settings:modeless".
-class RecordingOpener : public WindowOpener {
- public:
-  explicit RecordingOpener(const QWidget*& expectedParent) : parent_(expectedParent) {}
-  void openDrill(DrillKind kind) override { calls << QStringLiteral("drill:%1").arg(static_cast<int>(kind)); }
-  void openMultTable(QWidget* parent) override { record(QStringLiteral("multtable"), parent); }
-  void openLog(QWidget* parent) override { record(QStringLiteral("log"), parent); }
-  void openSettings(QWidget* parent, bool modal) override {
-    record(modal ? QStringLiteral("settings:modal") : QStringLiteral("settings:modeless"), parent);
-  }
-  void openAbout(QWidget* parent) override { record(QStringLiteral("about"), parent); }
-
-  QStringList calls;
-
- private:
-  void record(const QString& what, QWidget* parent) {
-    calls << (parent == parent_ ? what : what + QStringLiteral(" (wrong parent)"));
-  }
-  const QWidget*& parent_;
-};
 
 // The sounds lie in a private program folder, each file a different size so the size of the
 // played buffer names the file that was read.
@@ -78,7 +57,7 @@ class MainWindowTest : public testing::Test {
 
   MainWindow& open() {
     window = std::make_unique<MainWindow>(state, platform, opener);
-    parent = window.get();
+    opener.expectedParent = window.get();
     return *window;
   }
   MainWindow& openActive() {
@@ -100,8 +79,7 @@ class MainWindowTest : public testing::Test {
   MemoryBackend store;
   AppState state;
   FakePlatform platform;
-  const QWidget* parent = nullptr;
-  RecordingOpener opener{parent};
+  RecordingOpener opener;
   std::unique_ptr<MainWindow> window;
 };
 
@@ -306,7 +284,7 @@ TEST_F(MainWindowTest, DoubleClickingAToolbarButtonRunsItsCommandNotTheExit) {
 struct Command {
   const char* action;
   QKeySequence shortcut;
-  const char* opens;  // the opener's record, or the help call
+  const char* opens;  // the opener's record
 };
 
 const Command kMenuCommands[] = {
@@ -323,6 +301,7 @@ const Command kMenuCommands[] = {
     {"mnuHelpAbout", QKeySequence(), "about"},
 };
 
+// What a command did: the opener's record, then anything asked of the platform.
 QStringList done(const RecordingOpener& opener, const FakePlatform& platform) {
   return opener.calls + platform.trace();
 }

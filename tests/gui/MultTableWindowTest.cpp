@@ -8,31 +8,17 @@
 #include <functional>
 #include <memory>
 
-#include "common/WindowOpener.h"
 #include "core/AppState.h"
 #include "drills/MultTableWindow.h"
 #include "platform/FakePlatform.h"
 #include "platform/Twips.h"
+#include "support/RecordingOpener.h"
 
 using namespace zorbin;
 
 namespace {
 
 constexpr int kSlot = 4;  // the table's entry in the OptDEnd/OptCenter map
-
-class RecordingOpener : public WindowOpener {
- public:
-  void openDrill(DrillKind) override {}
-  void openMultTable(QWidget*) override {}
-  void openLog(QWidget*) override {}
-  void openSettings(QWidget*, bool) override {}
-  void openAbout(QWidget* parent) override {
-    ++aboutCount;
-    if (whileAboutOpen) whileAboutOpen(parent);
-  }
-  int aboutCount = 0;
-  std::function<void(QWidget*)> whileAboutOpen;
-};
 
 QColor textColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
@@ -54,6 +40,7 @@ class MultTableWindowTest : public testing::Test {
     state.settings.set(keys::OptPer, per);
     random = std::make_unique<SeededRandom>(seed);
     window = std::make_unique<MultTableWindow>(state, platform, opener, *random);
+    opener.expectedParent = window.get();
     QObject::connect(window.get(), &MultTableWindow::closing,
                      [this](const FinishedSheet& sheet) { closings.push_back(sheet); });
     window->show();
@@ -224,10 +211,10 @@ TEST_F(MultTableWindowTest, TheRefusalMessageAndTheAboutBoxDoNotLowerTheRate) {
   EXPECT_TRUE(currentBox()->isEnabled());
   EXPECT_EQ(window->table().questions(), 2);
 
-  opener.whileAboutOpen = [&](QWidget*) { elsewhere->setFocus(); };
+  opener.whileAboutOpen = [&] { elsewhere->setFocus(); };
   window->findChild<QAction*>("mnuHelpAbout")->trigger();
   window->findChild<QAction*>("Toolbar1.Button2")->trigger();
-  EXPECT_EQ(opener.aboutCount, 2);
+  EXPECT_EQ(opener.calls, (QStringList{"about", "about"}));
   currentBox()->setFocus();
 
   answer("2");
@@ -278,7 +265,7 @@ TEST_F(MultTableWindowTest, HelpMenuAndToolbarOpenTheTopicsOfTheTable) {
   window->findChild<QAction*>("mnuHelpContext_KeyWord(0)")->trigger();
   window->findChild<QAction*>("mnuHelpContext_KeyWord(1)")->trigger();
   window->findChild<QAction*>("Toolbar1.Button3")->trigger();
-  EXPECT_EQ(platform.trace(), (QStringList{"help:261:0", "help:1:97", "help:1:97"}));
+  EXPECT_EQ(opener.calls, (QStringList{"help:261:0", "help:1:97", "help:1:97"}));
   EXPECT_EQ(window->findChild<QAction*>("mnuHelpContext_KeyWord(0)")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 

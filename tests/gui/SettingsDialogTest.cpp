@@ -23,6 +23,7 @@
 #include "settings/SettingsDialog.h"
 #include "settings/TabControl.h"
 #include "settings/UpDown.h"
+#include "support/RecordingOpener.h"
 
 using namespace zorbin;
 
@@ -95,7 +96,7 @@ class SettingsDialogTest : public testing::Test {
   }
 
   SettingsDialog& open() {
-    dialog = std::make_unique<SettingsDialog>(state, platform);
+    dialog = std::make_unique<SettingsDialog>(state, platform, opener);
     return *dialog;
   }
   template <typename T>
@@ -149,6 +150,7 @@ class SettingsDialogTest : public testing::Test {
   RecordingBackend store;
   ChooserPlatform platform;
   AppState state;
+  RecordingOpener opener;
   std::unique_ptr<SettingsDialog> dialog;
 };
 
@@ -742,7 +744,7 @@ TEST_F(SettingsDialogTest, HelpOpensTheTopicOfTheTabInFront) {
     press("Command1(3)");
     QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_F1);
   }
-  EXPECT_EQ(platform.trace(), QStringList({"help:1:8", "help:1:8", "help:1:9", "help:1:9", "help:1:17", "help:1:17"}));
+  EXPECT_EQ(opener.calls, QStringList({"help:1:8", "help:1:8", "help:1:9", "help:1:9", "help:1:17", "help:1:17"}));
   EXPECT_TRUE(dialog->isVisible());
 }
 

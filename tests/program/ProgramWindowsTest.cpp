@@ -15,6 +15,7 @@
 #include "drills/MultTableWindow.h"
 #include "log/LogWindow.h"
 #include "platform/FakePlatform.h"
+#include "shell/HelpViewer.h"
 #include "shell/MainWindow.h"
 
 namespace zorbin {
@@ -150,6 +151,25 @@ TEST_F(ProgramWindowsTest, TheDrillsLeaveTheirRateAndMissesForTheExitSound) {
   windows.openMultTable(windows.mainWindow());
   EXPECT_EQ(state.lastRate, 100);
   EXPECT_EQ(state.missCount, 1);
+}
+
+TEST_F(ProgramWindowsTest, EveryWindowsHelpOpensTheOneViewer) {
+  auto viewers = [] {
+    QList<HelpViewer*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* viewer = qobject_cast<HelpViewer*>(w); viewer && viewer->isVisible()) shown << viewer;
+    }
+    return shown;
+  };
+  windows.mainWindow()->findChild<QAction*>(QStringLiteral("mnuHelpContext_KeyWord(1)"))->trigger();
+  ASSERT_EQ(viewers().size(), 1);
+  windows.openDrill(DrillKind::Division);
+  windows.drillWindow()->findChild<QAction*>(QStringLiteral("mnuHelpContext_KeyWord(1)"))->trigger();
+  ASSERT_EQ(viewers().size(), 1) << "the same viewer turns to the drill's topic";
+  const QString drillTopic = viewers().front()->shownFile();
+  EXPECT_FALSE(drillTopic.isEmpty());
+  windows.mainWindow()->findChild<QAction*>(QStringLiteral("mnuHelpContext_KeyWord(1)"))->trigger();
+  EXPECT_NE(viewers().front()->shownFile(), drillTopic);
 }
 
 TEST_F(ProgramWindowsTest, ASavedSheetAppearsInTheLogWindow) {
