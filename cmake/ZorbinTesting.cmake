@@ -3,7 +3,8 @@
 # Registers one test executable with ctest. Tests without a LABELS entry carry the label
 # "fast". QT tests are Qt Test programs; QT_GTEST tests are GoogleTest suites that run
 # inside a QApplication; the others are plain GoogleTest suites. Every test runs on the
-# offscreen platform (no display needed) with a private, empty configuration folder.
+# offscreen platform (no display needed) with a private, empty configuration folder and data
+# folder (where the learning history lives).
 function(zorbin_add_test)
   cmake_parse_arguments(ARG "QT;QT_GTEST" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
@@ -21,7 +22,7 @@ function(zorbin_add_test)
   endif()
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
   set(environment QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${ARG_NAME}
-      ${ZORBIN_SANITIZER_ENVIRONMENT})
+      XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/${ARG_NAME} ${ZORBIN_SANITIZER_ENVIRONMENT})
   set_tests_properties(${ARG_NAME} PROPERTIES
     ENVIRONMENT "${environment}"
     LABELS "${ARG_LABELS}")

@@ -1,0 +1,73 @@
+#include "HistorySchema.h"
+
+#include <array>
+
+namespace zorbin::historySchema {
+namespace {
+
+// Identifiers are 16-byte UUIDs made on the machine that wrote the row first, so rows can be
+// sent to a classroom server and merged there without ever clashing; inside the file rows
+// refer to each other by their small integer ids. Times are milliseconds since 1970 (UTC).
+const std::array<QStringList, 1> kSteps{
+    QStringList{
+        QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
+        QStringLiteral("INSERT INTO schema_version (version) VALUES (0)"),
+        // Facts about the file itself, such as whether the results log was taken in.
+        QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+        QStringLiteral("CREATE TABLE learners ("
+                       " id INTEGER PRIMARY KEY,"
+                       " uuid BLOB NOT NULL UNIQUE,"
+                       " name TEXT NOT NULL UNIQUE,"
+                       " created_at INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE sheets ("
+                       " id INTEGER PRIMARY KEY,"
+                       " uuid BLOB NOT NULL UNIQUE,"
+                       " learner_id INTEGER NOT NULL REFERENCES learners (id) ON DELETE CASCADE,"
+                       " kind TEXT NOT NULL,"
+                       " problems INTEGER NOT NULL,"
+                       " digits INTEGER NOT NULL,"
+                       " fewer_digits INTEGER NOT NULL,"
+                       " terms INTEGER NOT NULL,"
+                       " negative_allowed INTEGER NOT NULL,"
+                       " options TEXT NOT NULL DEFAULT '',"
+                       " practice INTEGER NOT NULL DEFAULT 0,"
+                       " practice_of BLOB,"
+                       " imported INTEGER NOT NULL DEFAULT 0,"
+                       " started_at INTEGER NOT NULL,"
+                       " ended_at INTEGER,"
+                       " ending TEXT NOT NULL,"
+                       " saved INTEGER NOT NULL DEFAULT 0,"
+                       " answered INTEGER NOT NULL DEFAULT 0,"
+                       " correct INTEGER NOT NULL DEFAULT 0,"
+                       " correct_seconds INTEGER NOT NULL DEFAULT 0,"
+                       " correct_millis INTEGER NOT NULL DEFAULT 0,"
+                       " average_seconds INTEGER NOT NULL DEFAULT 0,"
+                       " rate INTEGER NOT NULL DEFAULT 0)"),
+        QStringLiteral("CREATE INDEX sheets_by_learner ON sheets (learner_id, started_at)"),
+        // Kept in the order of their sheet and number, without a row id of their own: half a
+        // million answers take about 40 MB.
+        QStringLiteral("CREATE TABLE answers ("
+                       " sheet_id INTEGER NOT NULL REFERENCES sheets (id) ON DELETE CASCADE,"
+                       " number INTEGER NOT NULL,"
+                       " uuid BLOB NOT NULL,"
+                       " operands TEXT NOT NULL,"
+                       " answer INTEGER NOT NULL,"
+                       " typed TEXT NOT NULL,"
+                       " correct INTEGER NOT NULL,"
+                       " seconds INTEGER NOT NULL,"
+                       " millis INTEGER NOT NULL,"
+                       " answered_at INTEGER NOT NULL,"
+                       " PRIMARY KEY (sheet_id, number)) WITHOUT ROWID"),
+    },
+};
+
+}  // namespace
+
+int currentVersion() { return static_cast<int>(kSteps.size()); }
+
+QStringList stepTo(int version) {
+  if (version < 1 || version > currentVersion()) return {};
+  return kSteps[static_cast<std::size_t>(version - 1)];
+}
+
+}  // namespace zorbin::historySchema

@@ -1,0 +1,662 @@
+#include "SqliteHistoryStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+#include <QVariant>
+#include <atomic>
+
+#include "history/HistorySchema.h"
+
+namespace zorbin {
+namespace {
+
+constexpr int kBusyWaitMs = 5000;
+const QString kLogImported = QStringLiteral("results-log-imported");
+
+std::atomic<int> connectionCount{0};
+
+QByteArray uuidBytes(std::string_view text) {
+  return QUuid::fromString(QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()))).toRfc4122();
+}
+
+// The UUID given, or a new one when none was.
+QByteArray givenOrNew(std::string_view text) {
+  const QUuid given = QUuid::fromString(QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())));
+  return (given.isNull() ? QUuid::createUuid() : given).toRfc4122();
+}
+
+std::string uuidText(const QVariant& bytes) {
+  if (bytes.isNull()) return {};
+  return QUuid::fromRfc4122(bytes.toByteArray()).toString(QUuid::WithoutBraces).toStdString();
+}
+
+QString operandsText(const std::vector<std::int32_t>& operands) {
+  QString text;
+  for (std::size_t i = 0; i < operands.size(); ++i) {
+    if (i > 0) text += QLatin1Char(',');
+    text += QString::number(operands[i]);
+  }
+  return text;
+}
+
+std::vector<std::int32_t> operandsOf(const QString& text) {
+  std::vector<std::int32_t> operands;
+  for (const QStringView part : QStringView(text).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    operands.push_back(part.toInt());
+  }
+  return operands;
+}
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+StoreFault faultOf(const QSqlError& error) {
+  bool isNumber = false;
+  const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
+  if (!isNumber) return StoreFault::Other;
+  switch (code) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+      return StoreFault::Busy;
+    case 8:  // SQLITE_READONLY
+      return StoreFault::ReadOnly;
+    case 10:  // SQLITE_IOERR
+    case 13:  // SQLITE_FULL
+      return StoreFault::Full;
+    case 11:  // SQLITE_CORRUPT
+    case 26:  // SQLITE_NOTADB
+      return StoreFault::Corrupt;
+    case 14:  // SQLITE_CANTOPEN
+      return StoreFault::CannotOpen;
+    default:
+      return StoreFault::Other;
+  }
+}
+
+// The columns of a sheet, in the order selectSheets() reads them.
+const QString kSheetColumns = QStringLiteral(
+    "s.id, s.uuid, l.uuid, s.kind, s.problems, s.digits, s.fewer_digits, s.terms, s.negative_allowed, s.options,"
+    " s.practice, s.practice_of, s.imported, s.started_at, s.ended_at, s.ending, s.saved, s.answered, s.correct,"
+    " s.correct_seconds, s.correct_millis, s.average_seconds, s.rate");
+
+SheetRecord sheetFrom(const QSqlQuery& q) {
+  SheetRecord s;
+  s.uuid = uuidText(q.value(1));
+  s.learnerUuid = uuidText(q.value(2));
+  s.kind = kindFromCode(q.value(3).toString().toStdString()).value_or(SheetKind::Addition);
+  s.settings.problems = q.value(4).toInt();
+  s.settings.digits = q.value(5).toInt();
+  s.settings.fewerDigits = q.value(6).toBool();
+  s.settings.terms = q.value(7).toInt();
+  s.settings.negativeAllowed = q.value(8).toBool();
+  s.options = q.value(9).toString().toStdString();
+  s.practice = q.value(10).toBool();
+  s.practiceOf = uuidText(q.value(11));
+  s.imported = q.value(12).toBool();
+  s.startedAt = q.value(13).toLongLong();
+  s.endedAt = q.value(14).toLongLong();
+  s.ending = endingFromCode(q.value(15).toString().toStdString()).value_or(SheetEnding::Open);
+  s.saved = q.value(16).toBool();
+  s.answered = q.value(17).toInt();
+  s.correct = q.value(18).toInt();
+  s.correctSeconds = q.value(19).toLongLong();
+  s.correctMillis = q.value(20).toLongLong();
+  s.averageSeconds = q.value(21).toInt();
+  s.rate = q.value(22).toInt();
+  return s;
+}
+
+// The columns of an answer, from `first` on: number, uuid, operands, answer, typed,
+// correct, seconds, millis, answered_at.
+const QString kAnswerColumns =
+    QStringLiteral("a.number, a.uuid, a.operands, a.answer, a.typed, a.correct, a.seconds, a.millis, a.answered_at");
+
+AnswerRecord answerFrom(const QSqlQuery& q, int first) {
+  AnswerRecord a;
+  a.number = q.value(first).toInt();
+  a.uuid = uuidText(q.value(first + 1));
+  a.operands = operandsOf(q.value(first + 2).toString());
+  a.answer = q.value(first + 3).toInt();
+  a.typed = q.value(first + 4).toString().toStdString();
+  a.correct = q.value(first + 5).toBool();
+  a.seconds = q.value(first + 6).toInt();
+  a.millis = q.value(first + 7).toInt();
+  a.answeredAt = q.value(first + 8).toLongLong();
+  return a;
+}
+
+// The condition of a query on sheets `s` joined with learners `l`, and its values.
+QString whereOf(const SheetQuery& query, QVariantList& values) {
+  QString where = QStringLiteral("s.started_at >= ?");
+  values << QVariant::fromValue<qint64>(query.since);
+  if (!query.learnerUuid.empty()) {
+    where += QStringLiteral(" AND l.uuid = ?");
+    values << uuidBytes(query.learnerUuid);
+  }
+  if (!query.kinds.empty()) {
+    QStringList marks;
+    for (SheetKind kind : query.kinds) {
+      marks << QStringLiteral("?");
+      values << text(kindCode(kind));
+    }
+    where += QStringLiteral(" AND s.kind IN (%1)").arg(marks.join(QLatin1Char(',')));
+  }
+  return where;
+}
+
+QVariant timeOrNull(std::int64_t ms) { return ms > 0 ? QVariant::fromValue<qint64>(ms) : QVariant(); }
+
+}  // namespace
+
+QString SqliteHistoryStore::defaultPath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+      .filePath(QStringLiteral("history.sqlite"));
+}
+
+SqliteHistoryStore::SqliteHistoryStore(QString path) : path_(std::move(path)) {}
+
+SqliteHistoryStore::~SqliteHistoryStore() { close(); }
+
+void SqliteHistoryStore::close() {
+  if (connection_.isEmpty()) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(connection_);
+  connection_.clear();
+  open_ = false;
+  sheetIds_.clear();
+}
+
+bool SqliteHistoryStore::open() {
+  if (open_) return true;
+  status_ = {};
+  setAside_.clear();
+  switch (openFile()) {
+    case Opening::Ready:
+      open_ = true;
+      return true;
+    case Opening::Failed:
+      return false;
+    case Opening::Damaged:
+      break;
+  }
+  return startAfresh();
+}
+
+SqliteHistoryStore::Opening SqliteHistoryStore::openFile() {
+  close();
+  const QFileInfo file(path_);
+  if (!QDir().mkpath(file.absolutePath())) {
+    status_ = {StoreFault::CannotOpen, "the folder " + file.absolutePath().toStdString() + " cannot be made"};
+    return Opening::Failed;
+  }
+  connection_ = QStringLiteral("zorbin-history-%1").arg(++connectionCount);
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+  if (!db.isValid()) {
+    status_ = {StoreFault::CannotOpen, "the SQLite driver of Qt SQL is not installed"};
+    return Opening::Failed;
+  }
+  db.setDatabaseName(path_);
+  db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyWaitMs));
+  if (!db.open()) {
+    fail(db.lastError());
+    if (status_.fault == StoreFault::Other) status_.fault = StoreFault::CannotOpen;
+    return Opening::Failed;
+  }
+  // The first read of the file shows whether it is a database at all.
+  if (!exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+    return status_.fault == StoreFault::Corrupt ? Opening::Damaged : Opening::Failed;
+  }
+  // Nothing is changed in a file before it is known to be a history of a version this
+  // program knows.
+  const std::optional<int> version = readVersion();
+  if (!version) return status_.fault == StoreFault::Corrupt ? Opening::Damaged : Opening::Failed;
+  // A file that cannot be written still opens for reading; its writes fail later.
+  exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+  status_ = {};
+  if (!exec(QStringLiteral("PRAGMA synchronous=FULL")) || !exec(QStringLiteral("PRAGMA foreign_keys=ON"))) {
+    return Opening::Failed;
+  }
+  if (*version < historySchema::currentVersion() && !bringForward()) {
+    return status_.fault == StoreFault::Corrupt ? Opening::Damaged : Opening::Failed;
+  }
+  return Opening::Ready;
+}
+
+std::optional<int> SqliteHistoryStore::readVersion() {
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("SELECT version FROM schema_version"))) {
+    if (faultOf(q.lastError()) != StoreFault::Other) {
+      fail(q.lastError());
+      return std::nullopt;
+    }
+    // No version table: a new, empty file, or a database that is not a history.
+    QSqlQuery tables(db);
+    if (!tables.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !tables.next()) {
+      fail(tables.lastError());
+      return std::nullopt;
+    }
+    if (tables.value(0).toInt() != 0) {
+      status_ = {StoreFault::Corrupt, "the file holds a database that is not a learning history"};
+      return std::nullopt;
+    }
+    return 0;
+  }
+  if (!q.next()) {
+    status_ = {StoreFault::Corrupt, "the history has lost its version"};
+    return std::nullopt;
+  }
+  const int version = q.value(0).toInt();
+  if (version > historySchema::currentVersion()) {
+    status_ = {StoreFault::TooNew, "the history was written by a newer version (" + std::to_string(version) + ")"};
+    return std::nullopt;
+  }
+  return version;
+}
+
+bool SqliteHistoryStore::bringForward() {
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  int version = 0;
+  // Another copy of the program may be bringing the file forward at the same moment: the
+  // version is read again once the file is held.
+  if (!begin()) return false;
+  {
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT version FROM schema_version")) && q.next()) version = q.value(0).toInt();
+  }
+  for (int next = version + 1; next <= historySchema::currentVersion(); ++next) {
+    for (const QString& statement : historySchema::stepTo(next)) {
+      if (!exec(statement)) {
+        rollback();
+        return false;
+      }
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE schema_version SET version = ?"));
+    q.addBindValue(next);
+    if (!run(q)) {
+      rollback();
+      return false;
+    }
+  }
+  return commit();
+}
+
+bool SqliteHistoryStore::startAfresh() {
+  status_ = {};
+  if (!setDamagedFileAside()) return false;
+  if (openFile() != Opening::Ready) {
+    close();
+    if (status_.ok()) status_ = {StoreFault::Corrupt, "the fresh history could not be started"};
+    return false;
+  }
+  open_ = true;
+  return true;
+}
+
+bool SqliteHistoryStore::setDamagedFileAside() {
+  close();
+  const QFileInfo file(path_);
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString base = file.dir().filePath(file.completeBaseName() + QStringLiteral(".damaged-") + stamp);
+  QString aside = base + QLatin1Char('.') + file.suffix();
+  for (int n = 2; QFileInfo::exists(aside); ++n) aside = base + QStringLiteral("-%1.").arg(n) + file.suffix();
+  if (!QFile::rename(path_, aside)) {
+    status_ = {StoreFault::ReadOnly, "the damaged history cannot be renamed to " + aside.toStdString()};
+    return false;
+  }
+  // Its journal belongs to it and goes with it; the shared-memory index is made anew.
+  QFile::rename(path_ + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
+  QFile::remove(path_ + QStringLiteral("-shm"));
+  setAside_ = aside;
+  return true;
+}
+
+bool SqliteHistoryStore::fail(const QSqlError& error) {
+  status_ = {faultOf(error), error.text().toStdString()};
+  return false;
+}
+
+bool SqliteHistoryStore::run(QSqlQuery& query) {
+  if (query.exec()) return true;
+  return fail(query.lastError());
+}
+
+bool SqliteHistoryStore::exec(const QString& statement) {
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  if (q.exec(statement)) return true;
+  return fail(q.lastError());
+}
+
+bool SqliteHistoryStore::begin() { return exec(QStringLiteral("BEGIN IMMEDIATE")); }
+
+bool SqliteHistoryStore::commit() {
+  if (exec(QStringLiteral("COMMIT"))) return true;
+  rollback();
+  return false;
+}
+
+void SqliteHistoryStore::rollback() {
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.exec(QStringLiteral("ROLLBACK"));
+}
+
+std::optional<LearnerRecord> SqliteHistoryStore::learner(std::string_view name) {
+  if (!open_) return std::nullopt;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery insert(db);
+  insert.prepare(QStringLiteral("INSERT OR IGNORE INTO learners (uuid, name, created_at) VALUES (?, ?, ?)"));
+  insert.addBindValue(QUuid::createUuid().toRfc4122());
+  insert.addBindValue(text(name));
+  insert.addBindValue(QDateTime::currentMSecsSinceEpoch());
+  if (!run(insert)) return std::nullopt;
+  QSqlQuery select(db);
+  select.prepare(QStringLiteral("SELECT uuid FROM learners WHERE name = ?"));
+  select.addBindValue(text(name));
+  if (!run(select)) return std::nullopt;
+  if (!select.next()) {
+    status_ = {StoreFault::Other, "the learner was not kept"};
+    return std::nullopt;
+  }
+  return LearnerRecord{uuidText(select.value(0)), std::string(name)};
+}
+
+std::vector<LearnerRecord> SqliteHistoryStore::learners() {
+  std::vector<LearnerRecord> result;
+  if (!open_) return result;
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  if (!q.exec(QStringLiteral("SELECT uuid, name FROM learners ORDER BY name"))) {
+    fail(q.lastError());
+    return result;
+  }
+  while (q.next()) result.push_back({uuidText(q.value(0)), q.value(1).toString().toStdString()});
+  return result;
+}
+
+std::optional<qint64> SqliteHistoryStore::learnerId(const QByteArray& uuid) {
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.prepare(QStringLiteral("SELECT id FROM learners WHERE uuid = ?"));
+  q.addBindValue(uuid);
+  if (!run(q)) return std::nullopt;
+  if (!q.next()) {
+    status_ = {StoreFault::Other, "no such learner"};
+    return std::nullopt;
+  }
+  return q.value(0).toLongLong();
+}
+
+std::optional<qint64> SqliteHistoryStore::sheetId(std::string_view uuid) {
+  const QByteArray bytes = uuidBytes(uuid);
+  if (const auto known = sheetIds_.constFind(bytes); known != sheetIds_.cend()) return *known;
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.prepare(QStringLiteral("SELECT id FROM sheets WHERE uuid = ?"));
+  q.addBindValue(bytes);
+  if (!run(q)) return std::nullopt;
+  if (!q.next()) {
+    status_ = {StoreFault::Other, "no such sheet"};
+    return std::nullopt;
+  }
+  const qint64 id = q.value(0).toLongLong();
+  sheetIds_.insert(bytes, id);
+  return id;
+}
+
+bool SqliteHistoryStore::insertSheet(const SheetRecord& s, qint64 learner, qint64* id) {
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.prepare(QStringLiteral(
+      "INSERT INTO sheets (uuid, learner_id, kind, problems, digits, fewer_digits, terms, negative_allowed, options,"
+      " practice, practice_of, imported, started_at, ended_at, ending, saved, answered, correct, correct_seconds,"
+      " correct_millis, average_seconds, rate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+      "?)"));
+  const QByteArray uuid = givenOrNew(s.uuid);
+  q.addBindValue(uuid);
+  q.addBindValue(learner);
+  q.addBindValue(text(kindCode(s.kind)));
+  q.addBindValue(s.settings.problems);
+  q.addBindValue(s.settings.digits);
+  q.addBindValue(s.settings.fewerDigits ? 1 : 0);
+  q.addBindValue(s.settings.terms);
+  q.addBindValue(s.settings.negativeAllowed ? 1 : 0);
+  q.addBindValue(text(s.options));
+  q.addBindValue(s.practice ? 1 : 0);
+  q.addBindValue(s.practiceOf.empty() ? QVariant(QMetaType::fromType<QByteArray>())
+                                      : QVariant(uuidBytes(s.practiceOf)));
+  q.addBindValue(s.imported ? 1 : 0);
+  q.addBindValue(QVariant::fromValue<qint64>(s.startedAt));
+  q.addBindValue(timeOrNull(s.endedAt));
+  q.addBindValue(text(endingCode(s.ending)));
+  q.addBindValue(s.saved ? 1 : 0);
+  q.addBindValue(s.answered);
+  q.addBindValue(s.correct);
+  q.addBindValue(QVariant::fromValue<qint64>(s.correctSeconds));
+  q.addBindValue(QVariant::fromValue<qint64>(s.correctMillis));
+  q.addBindValue(s.averageSeconds);
+  q.addBindValue(s.rate);
+  if (!run(q)) return false;
+  const qint64 inserted = q.lastInsertId().toLongLong();
+  sheetIds_.insert(uuid, inserted);
+  if (id) *id = inserted;
+  return true;
+}
+
+bool SqliteHistoryStore::insertAnswer(qint64 sheet, const AnswerRecord& a) {
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.prepare(QStringLiteral(
+      "INSERT INTO answers (sheet_id, number, uuid, operands, answer, typed, correct, seconds, millis, answered_at)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  q.addBindValue(sheet);
+  q.addBindValue(a.number);
+  q.addBindValue(givenOrNew(a.uuid));
+  q.addBindValue(operandsText(a.operands));
+  q.addBindValue(a.answer);
+  q.addBindValue(text(a.typed));
+  q.addBindValue(a.correct ? 1 : 0);
+  q.addBindValue(a.seconds);
+  q.addBindValue(a.millis);
+  q.addBindValue(QVariant::fromValue<qint64>(a.answeredAt));
+  return run(q);
+}
+
+bool SqliteHistoryStore::beginSheet(const SheetRecord& sheet) {
+  if (!open_) return false;
+  const auto learner = learnerId(uuidBytes(sheet.learnerUuid));
+  return learner && insertSheet(sheet, *learner, nullptr);
+}
+
+bool SqliteHistoryStore::addAnswer(std::string_view sheetUuid, const AnswerRecord& answer, const SheetProgress& p) {
+  if (!open_) return false;
+  const auto sheet = sheetId(sheetUuid);
+  if (!sheet || !begin()) return false;
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.prepare(QStringLiteral(
+      "UPDATE sheets SET answered = ?, correct = ?, correct_seconds = ?, correct_millis = ?, average_seconds = ?,"
+      " rate = ? WHERE id = ?"));
+  q.addBindValue(p.answered);
+  q.addBindValue(p.correct);
+  q.addBindValue(QVariant::fromValue<qint64>(p.correctSeconds));
+  q.addBindValue(QVariant::fromValue<qint64>(p.correctMillis));
+  q.addBindValue(p.averageSeconds);
+  q.addBindValue(p.rate);
+  q.addBindValue(*sheet);
+  if (!insertAnswer(*sheet, answer) || !run(q)) {
+    rollback();
+    return false;
+  }
+  return commit();
+}
+
+bool SqliteHistoryStore::endSheet(std::string_view sheetUuid, SheetEnding ending, std::int64_t endedAt, bool saved) {
+  if (!open_) return false;
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.prepare(QStringLiteral("UPDATE sheets SET ending = ?, ended_at = ?, saved = ? WHERE uuid = ?"));
+  q.addBindValue(text(endingCode(ending)));
+  q.addBindValue(timeOrNull(endedAt));
+  q.addBindValue(saved ? 1 : 0);
+  q.addBindValue(uuidBytes(sheetUuid));
+  return run(q);
+}
+
+bool SqliteHistoryStore::addSheets(std::span<const SheetWithAnswers> sheets) {
+  if (!open_ || !begin()) return false;
+  QHash<QByteArray, qint64> learners;
+  for (const SheetWithAnswers& s : sheets) {
+    const QByteArray learnerUuid = uuidBytes(s.sheet.learnerUuid);
+    auto learner = learners.constFind(learnerUuid);
+    if (learner == learners.cend()) {
+      const auto id = learnerId(learnerUuid);
+      if (!id) {
+        rollback();
+        return false;
+      }
+      learner = learners.insert(learnerUuid, *id);
+    }
+    qint64 sheet = 0;
+    if (!insertSheet(s.sheet, *learner, &sheet)) {
+      rollback();
+      return false;
+    }
+    for (const AnswerRecord& a : s.answers) {
+      if (!insertAnswer(sheet, a)) {
+        rollback();
+        return false;
+      }
+    }
+  }
+  return commit();
+}
+
+bool SqliteHistoryStore::importLogOnce(std::span<const SheetRecord> rows) {
+  if (!open_ || !begin()) return false;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery done(db);
+  done.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
+  done.addBindValue(kLogImported);
+  if (!run(done)) {
+    rollback();
+    return false;
+  }
+  if (done.next()) {
+    done.finish();
+    return commit();
+  }
+  done.finish();
+  for (const SheetRecord& row : rows) {
+    const auto learner = learnerId(uuidBytes(row.learnerUuid));
+    if (!learner || !insertSheet(row, *learner, nullptr)) {
+      rollback();
+      return false;
+    }
+  }
+  QSqlQuery mark(db);
+  mark.prepare(QStringLiteral("INSERT INTO meta (key, value) VALUES (?, ?)"));
+  mark.addBindValue(kLogImported);
+  mark.addBindValue(QString::number(QDateTime::currentMSecsSinceEpoch()));
+  if (!run(mark)) {
+    rollback();
+    return false;
+  }
+  return commit();
+}
+
+std::vector<SheetRecord> SqliteHistoryStore::selectSheets(const QString& where, const QVariantList& values,
+                                                          std::vector<qint64>* ids) {
+  std::vector<SheetRecord> result;
+  if (!open_) return result;
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral("SELECT %1 FROM sheets s JOIN learners l ON l.id = s.learner_id WHERE %2"
+                           " ORDER BY s.started_at DESC, s.id DESC")
+                .arg(kSheetColumns, where));
+  for (const QVariant& value : values) q.addBindValue(value);
+  if (!run(q)) return result;
+  while (q.next()) {
+    result.push_back(sheetFrom(q));
+    if (ids) ids->push_back(q.value(0).toLongLong());
+  }
+  return result;
+}
+
+std::vector<SheetRecord> SqliteHistoryStore::sheets(const SheetQuery& query) {
+  QVariantList values;
+  const QString where = whereOf(query, values);
+  return selectSheets(where, values);
+}
+
+std::optional<SheetRecord> SqliteHistoryStore::sheet(std::string_view uuid) {
+  std::vector<SheetRecord> found = selectSheets(QStringLiteral("s.uuid = ?"), {uuidBytes(uuid)});
+  if (found.empty()) return std::nullopt;
+  return found.front();
+}
+
+std::vector<AnswerRecord> SqliteHistoryStore::answers(std::string_view sheetUuid) {
+  std::vector<AnswerRecord> result;
+  if (!open_) return result;
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral("SELECT %1 FROM answers a JOIN sheets s ON s.id = a.sheet_id WHERE s.uuid = ?"
+                           " ORDER BY a.number")
+                .arg(kAnswerColumns));
+  q.addBindValue(uuidBytes(sheetUuid));
+  if (!run(q)) return result;
+  while (q.next()) result.push_back(answerFrom(q, 0));
+  return result;
+}
+
+bool SqliteHistoryStore::forEachAnswer(const SheetQuery& query,
+                                       const std::function<bool(const SheetRecord&, const AnswerRecord&)>& visit) {
+  if (!open_) return false;
+  QVariantList values;
+  const QString where = whereOf(query, values);
+  std::vector<qint64> ids;
+  const std::vector<SheetRecord> found = selectSheets(where, values, &ids);
+  if (!status_.ok()) return false;
+  QHash<qint64, std::size_t> byId;
+  for (std::size_t i = 0; i < ids.size(); ++i) byId.insert(ids[i], i);
+
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral("SELECT a.sheet_id, %1 FROM answers a WHERE a.sheet_id IN"
+                           " (SELECT s.id FROM sheets s JOIN learners l ON l.id = s.learner_id WHERE %2)"
+                           " ORDER BY a.sheet_id, a.number")
+                .arg(kAnswerColumns, where));
+  for (const QVariant& value : values) q.addBindValue(value);
+  if (!run(q)) return false;
+  while (q.next()) {
+    const auto sheet = byId.constFind(q.value(0).toLongLong());
+    if (sheet == byId.cend()) continue;  // begun after the sheets were read
+    if (!visit(found[*sheet], answerFrom(q, 1))) break;
+  }
+  return true;
+}
+
+bool SqliteHistoryStore::deleteLearner(std::string_view learnerUuid) {
+  if (!open_) return false;
+  sheetIds_.clear();
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.prepare(QStringLiteral("DELETE FROM learners WHERE uuid = ?"));
+  q.addBindValue(uuidBytes(learnerUuid));
+  return run(q);
+}
+
+bool SqliteHistoryStore::deleteAll() {
+  if (!open_ || !begin()) return false;
+  sheetIds_.clear();
+  for (const char* table : {"answers", "sheets", "learners"}) {
+    if (!exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)))) {
+      rollback();
+      return false;
+    }
+  }
+  return commit();
+}
+
+}  // namespace zorbin

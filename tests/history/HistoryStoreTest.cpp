@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <set>
+
+#include "core/ResultsLog.h"
+#include "history/HistorySchema.h"
+#include "history/SqliteHistoryStore.h"
+
+using namespace zorbin;
+
+namespace {
+
+constexpr std::int64_t kDay = 86'400'000;
+constexpr std::int64_t kNoon = 1'800'000'000'000;
+
+std::string newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
+
+SheetRecord sheetOf(const LearnerRecord& learner, SheetKind kind, std::int64_t startedAt) {
+  SheetRecord s;
+  s.uuid = newUuid();
+  s.learnerUuid = learner.uuid;
+  s.kind = kind;
+  s.settings.problems = 10;
+  s.settings.digits = 2;
+  s.startedAt = startedAt;
+  return s;
+}
+
+AnswerRecord answerOf(int number, std::vector<std::int32_t> operands, std::int32_t right, std::string typed) {
+  AnswerRecord a;
+  a.number = number;
+  a.operands = std::move(operands);
+  a.answer = right;
+  a.typed = std::move(typed);
+  a.correct = a.typed == std::to_string(right);
+  a.seconds = number;
+  a.millis = 1000 * number + 7;
+  a.answeredAt = kNoon + number;
+  return a;
+}
+
+class HistoryStoreTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  QString path() const { return dir_.filePath(QStringLiteral("data/ZORBIN/history.sqlite")); }
+  std::unique_ptr<SqliteHistoryStore> opened() {
+    auto store = std::make_unique<SqliteHistoryStore>(path());
+    EXPECT_TRUE(store->open()) << store->status().detail;
+    return store;
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(HistoryStoreTest, KeepsSheetsAndAnswersExactlyAsWritten) {
+  auto store = opened();
+  const auto taro = store->learner("たろう");
+  ASSERT_TRUE(taro);
+  EXPECT_EQ(store->learner("たろう")->uuid, taro->uuid) << "a learner is added once";
+
+  SheetRecord sheet = sheetOf(*taro, SheetKind::Subtraction, kNoon);
+  sheet.settings = {20, 3, true, 2, true};
+  sheet.options = "carry=without";
+  ASSERT_TRUE(store->beginSheet(sheet)) << store->status().detail;
+  // What the learner typed comes back as typed: markup, quotes, blanks, nothing at all.
+  const std::vector<AnswerRecord> typed{answerOf(1, {12, 34}, 22, "22"), answerOf(2, {5, 50}, 45, "<b>4</b>"),
+                                        answerOf(3, {7, 8}, 1, ""), answerOf(4, {1, 2}, 1, " 1'\"; --")};
+  SheetProgress progress;
+  for (const AnswerRecord& a : typed) {
+    progress.answered += 1;
+    progress.correct += a.correct;
+    progress.rate = correctRate(progress.correct, progress.answered);
+    ASSERT_TRUE(store->addAnswer(sheet.uuid, a, progress)) << store->status().detail;
+  }
+  ASSERT_TRUE(store->endSheet(sheet.uuid, SheetEnding::ClosedPartWay, kNoon + 60'000, false));
+
+  // Read back by another connection, as the window does.
+  SqliteHistoryStore reader(path());
+  ASSERT_TRUE(reader.open());
+  const auto read = reader.sheet(sheet.uuid);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->learnerUuid, taro->uuid);
+  EXPECT_EQ(read->kind, SheetKind::Subtraction);
+  EXPECT_EQ(read->settings.problems, 20);
+  EXPECT_EQ(read->settings.digits, 3);
+  EXPECT_TRUE(read->settings.fewerDigits && read->settings.negativeAllowed);
+  EXPECT_EQ(read->options, "carry=without");
+  EXPECT_EQ(read->ending, SheetEnding::ClosedPartWay);
+  EXPECT_EQ(read->endedAt, kNoon + 60'000);
+  EXPECT_EQ(read->answered, 4);
+  EXPECT_EQ(read->correct, 1);
+  EXPECT_EQ(read->rate, 25);
+  const std::vector<AnswerRecord> answers = reader.answers(sheet.uuid);
+  ASSERT_EQ(answers.size(), typed.size());
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_EQ(answers[i].number, typed[i].number);
+    EXPECT_EQ(answers[i].operands, typed[i].operands);
+    EXPECT_EQ(answers[i].answer, typed[i].answer);
+    EXPECT_EQ(answers[i].typed, typed[i].typed);
+    EXPECT_EQ(answers[i].correct, typed[i].correct);
+    EXPECT_EQ(answers[i].seconds, typed[i].seconds);
+    EXPECT_EQ(answers[i].millis, typed[i].millis);
+    EXPECT_EQ(answers[i].answeredAt, typed[i].answeredAt);
+    EXPECT_FALSE(answers[i].uuid.empty()) << "the store makes the UUID an answer lacks";
+  }
+  std::set<std::string> uuids{taro->uuid, sheet.uuid};
+  for (const AnswerRecord& a : answers) uuids.insert(a.uuid);
+  EXPECT_EQ(uuids.size(), 2 + answers.size()) << "every row has a UUID of its own";
+}
+
+TEST_F(HistoryStoreTest, SheetsNewestFirstByLearnerKindAndPeriod) {
+  auto store = opened();
+  const auto hanako = *store->learner("はなこ");
+  const auto unnamed = *store->learner("");
+  const std::vector<SheetRecord> sheets{
+      sheetOf(hanako, SheetKind::Addition, kNoon - 40 * kDay), sheetOf(hanako, SheetKind::MultTable, kNoon - 3 * kDay),
+      sheetOf(hanako, SheetKind::Addition, kNoon - 1 * kDay), sheetOf(unnamed, SheetKind::Addition, kNoon)};
+  for (const SheetRecord& s : sheets) ASSERT_TRUE(store->beginSheet(s));
+
+  const auto uuidsOf = [](const std::vector<SheetRecord>& found) {
+    std::vector<std::string> uuids;
+    for (const SheetRecord& s : found) uuids.push_back(s.uuid);
+    return uuids;
+  };
+  using Uuids = std::vector<std::string>;
+  EXPECT_EQ(uuidsOf(store->sheets({hanako.uuid, {}, 0})), (Uuids{sheets[2].uuid, sheets[1].uuid, sheets[0].uuid}));
+  EXPECT_EQ(uuidsOf(store->sheets({hanako.uuid, {SheetKind::Addition}, 0})), (Uuids{sheets[2].uuid, sheets[0].uuid}));
+  EXPECT_EQ(uuidsOf(store->sheets({hanako.uuid, {}, kNoon - 7 * kDay})), (Uuids{sheets[2].uuid, sheets[1].uuid}));
+  EXPECT_EQ(uuidsOf(store->sheets({unnamed.uuid, {}, 0})), (Uuids{sheets[3].uuid}));
+  EXPECT_EQ(store->sheets({}).size(), 4u);
+  ASSERT_EQ(store->learners().size(), 2u);
+}
+
+TEST_F(HistoryStoreTest, EveryAnswerOfTheChosenSheetsSheetBySheet) {
+  auto store = opened();
+  const auto learner = *store->learner("x");
+  std::vector<SheetWithAnswers> batch(3);
+  for (int s = 0; s < 3; ++s) {
+    batch[s].sheet = sheetOf(learner, s == 1 ? SheetKind::MultTable : SheetKind::Multiplication, kNoon + s);
+    for (int n = 1; n <= 5; ++n) batch[s].answers.push_back(answerOf(n, {n, s + 1}, n * (s + 1), "0"));
+  }
+  ASSERT_TRUE(store->addSheets(batch)) << store->status().detail;
+  std::vector<std::pair<std::string, int>> seen;
+  ASSERT_TRUE(store->forEachAnswer({learner.uuid, {SheetKind::Multiplication}, 0},
+                                   [&seen](const SheetRecord& sheet, const AnswerRecord& answer) {
+                                     seen.emplace_back(sheet.uuid, answer.number);
+                                     return true;
+                                   }));
+  ASSERT_EQ(seen.size(), 10u);
+  EXPECT_EQ(seen.front(), std::pair(batch[0].sheet.uuid, 1));
+  EXPECT_EQ(seen[5], std::pair(batch[2].sheet.uuid, 1));
+  int visited = 0;
+  store->forEachAnswer({}, [&visited](const SheetRecord&, const AnswerRecord&) { return ++visited < 3; });
+  EXPECT_EQ(visited, 3) << "the visitor stops the walk";
+}
+
+TEST_F(HistoryStoreTest, TheResultsLogIsTakenInOnceByEveryCopy) {
+  auto first = opened();
+  auto second = opened();
+  const auto learner = *first->learner("");
+  std::vector<SheetRecord> rows;
+  for (const char* record : {"2026/12/01,午前 09:01,10,2,2,4,90,－,", "2026/12/03,午後 01:30,20,3,1,6,75,＋,"}) {
+    SheetRecord row = *importedSheet(decodeRecord(record), kNoon);
+    row.learnerUuid = learner.uuid;
+    rows.push_back(row);
+  }
+  EXPECT_TRUE(first->importLogOnce(rows));
+  EXPECT_TRUE(second->importLogOnce(rows));
+  EXPECT_TRUE(first->importLogOnce(rows));
+  const std::vector<SheetRecord> sheets = second->sheets({});
+  ASSERT_EQ(sheets.size(), 2u);
+  EXPECT_TRUE(sheets[0].imported && sheets[0].saved);
+}
+
+TEST_F(HistoryStoreTest, DeletingALearnerTakesTheirSheetsAndAnswersOnly) {
+  auto store = opened();
+  const auto a = *store->learner("a");
+  const auto b = *store->learner("b");
+  std::vector<SheetWithAnswers> batch{{sheetOf(a, SheetKind::Addition, kNoon), {answerOf(1, {1, 2}, 3, "3")}},
+                                      {sheetOf(b, SheetKind::Addition, kNoon), {answerOf(1, {1, 2}, 3, "4")}}};
+  ASSERT_TRUE(store->addSheets(batch));
+  ASSERT_TRUE(store->deleteLearner(a.uuid));
+  EXPECT_TRUE(store->sheets({a.uuid, {}, 0}).empty());
+  EXPECT_TRUE(store->answers(batch[0].sheet.uuid).empty());
+  EXPECT_EQ(store->answers(batch[1].sheet.uuid).size(), 1u);
+  ASSERT_EQ(store->learners().size(), 1u);
+  ASSERT_TRUE(store->deleteAll());
+  EXPECT_TRUE(store->sheets({}).empty());
+  EXPECT_TRUE(store->learners().empty());
+}
+
+// A file written by the first version of the program, with rows in it, opens in this one:
+// brought to the current version step by step, every row as it was.
+TEST_F(HistoryStoreTest, AFileOfTheFirstVersionIsBroughtForward) {
+  QDir().mkpath(QFileInfo(path()).absolutePath());
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first-version"));
+    db.setDatabaseName(path());
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    for (const QString& statement : historySchema::stepTo(1)) ASSERT_TRUE(q.exec(statement)) << statement.toStdString();
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE schema_version SET version = 1")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("INSERT INTO learners VALUES (1, x'00112233445566778899aabbccddeeff', 'じろう', 0)")));
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("INSERT INTO sheets (id, uuid, learner_id, kind, problems, digits, fewer_digits, terms,"
+                       " negative_allowed, started_at, ending, answered, correct, rate)"
+                       " VALUES (1, x'0f0e0d0c0b0a09080706050403020100', 1, 'division', 30, 1, 0, 2, 0, 5, 'open',"
+                       " 1, 1, 100)")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("INSERT INTO answers VALUES (1, 1, x'ffeeddccbbaa99887766554433221100',"
+                              " '42,7', 6, '6', 1, 3, 3100, 9)")));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("first-version"));
+
+  auto store = opened();
+  const auto sheets = store->sheets({});
+  ASSERT_EQ(sheets.size(), 1u);
+  EXPECT_EQ(sheets[0].uuid, "0f0e0d0c-0b0a-0908-0706-050403020100");
+  EXPECT_EQ(sheets[0].learnerUuid, "00112233-4455-6677-8899-aabbccddeeff");
+  EXPECT_EQ(sheets[0].kind, SheetKind::Division);
+  EXPECT_EQ(sheets[0].ending, SheetEnding::Open);
+  const auto answers = store->answers(sheets[0].uuid);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].operands, (std::vector<std::int32_t>{42, 7}));
+  EXPECT_EQ(answers[0].millis, 3100);
+  EXPECT_EQ(answers[0].uuid, "ffeeddcc-bbaa-9988-7766-554433221100");
+  // It takes new answers too.
+  EXPECT_TRUE(store->addAnswer(sheets[0].uuid, answerOf(2, {6, 3}, 2, "2"), {2, 2, 0, 0, 0, 100}));
+  EXPECT_EQ(store->sheets({})[0].answered, 2);
+
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+  db.setDatabaseName(path());
+  ASSERT_TRUE(db.open());
+  QSqlQuery q(db);
+  ASSERT_TRUE(q.exec(QStringLiteral("SELECT version FROM schema_version")) && q.next());
+  EXPECT_EQ(q.value(0).toInt(), historySchema::currentVersion());
+  ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
+  EXPECT_EQ(q.value(0).toString(), QStringLiteral("wal"));
+  q.finish();
+  db.close();
+}
+
+TEST_F(HistoryStoreTest, AFileOfANewerVersionIsLeftAlone) {
+  { auto store = opened(); }
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+    db.setDatabaseName(path());
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE schema_version SET version = 999")));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+  SqliteHistoryStore store(path());
+  EXPECT_FALSE(store.open());
+  EXPECT_EQ(store.status().fault, StoreFault::TooNew);
+  EXPECT_TRUE(store.setAsidePath().isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(path()));
+}
+
+struct Damage {
+  const char* name;
+  QByteArray content;  // empty: another program's SQLite database
+};
+
+class DamagedFile : public HistoryStoreTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFile, IsSetAsideAndAFreshHistoryStarted) {
+  QDir().mkpath(QFileInfo(path()).absolutePath());
+  if (GetParam().content.isEmpty()) {
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+      db.setDatabaseName(path());
+      ASSERT_TRUE(db.open());
+      QSqlQuery(db).exec(QStringLiteral("CREATE TABLE recipes (name TEXT)"));
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+  } else {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().content);
+  }
+  QFile before(path());
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  const QByteArray damaged = before.readAll();
+  before.close();
+
+  auto store = opened();
+  ASSERT_FALSE(store->setAsidePath().isEmpty());
+  EXPECT_TRUE(store->setAsidePath().endsWith(QStringLiteral(".sqlite")));
+  QFile aside(store->setAsidePath());
+  ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+  EXPECT_EQ(aside.readAll(), damaged) << "the damaged file is kept as it was";
+  EXPECT_TRUE(store->sheets({}).empty());
+  EXPECT_TRUE(store->learner("after").has_value()) << "the fresh history takes rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFile,
+                         testing::Values(Damage{"text", QByteArray("this is not a database\n").repeated(300)},
+                                         Damage{"header_only",
+                                                QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xff')},
+                                         Damage{"another_program", QByteArray()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
