@@ -34,6 +34,16 @@ std::pair<QString, QString> splitHomePage(const QString& address) {
   return {address.left(pathStart + 1), address.mid(pathStart + 1)};
 }
 
+// What the learner is told when the desktop has no program for a link: on Windows the
+// programs that system came with, elsewhere what is true there.
+#ifdef Q_OS_WIN
+const char* const kNoMailProgram[] = {"「Outlook Express」 が ｲﾝｽﾄｰﾙ されていません。", "OE ｲﾝｽﾄｰﾙ 確認"};
+const char* const kNoBrowser[] = {"「Internet Explorer」 が ｲﾝｽﾄｰﾙ されていません。", "IE ｲﾝｽﾄｰﾙ 確認"};
+#else
+const char* const kNoMailProgram[] = {"メールソフトが設定されていないため、メールを送れません。", "メール確認"};
+const char* const kNoBrowser[] = {"Web ブラウザが設定されていないため、ホームページを開けません。", "ブラウザ確認"};
+#endif
+
 }  // namespace
 
 QString makerMailAddress() { return QStringLiteral(ZORBIN_MAIL_ADDRESS); }
@@ -172,14 +182,14 @@ void AboutBox::highlight(Link link) {
 
 void AboutBox::mailLinkClicked() {
   if (platform_.openUrl(QUrl(QStringLiteral("mailto:") + makerMailAddress()))) return;
-  platform_.showMessage(this, QStringLiteral("「Outlook Express」 が ｲﾝｽﾄｰﾙ されていません。"),
-                        QStringLiteral("OE ｲﾝｽﾄｰﾙ 確認"), MessageIcon::Exclamation);
+  platform_.showMessage(this, QString::fromUtf8(kNoMailProgram[0]), QString::fromUtf8(kNoMailProgram[1]),
+                        MessageIcon::Exclamation);
 }
 
 void AboutBox::homePageLinkClicked() {
   if (platform_.openUrl(QUrl(makerHomePage()))) return;
-  platform_.showMessage(this, QStringLiteral("「Internet Explorer」 が ｲﾝｽﾄｰﾙ されていません。"),
-                        QStringLiteral("IE ｲﾝｽﾄｰﾙ 確認"), MessageIcon::Exclamation);
+  platform_.showMessage(this, QString::fromUtf8(kNoBrowser[0]), QString::fromUtf8(kNoBrowser[1]),
+                        MessageIcon::Exclamation);
 }
 
 }  // namespace zorbin

@@ -178,10 +178,11 @@ TEST_F(AboutBoxTest, EachLinkOpensItsAddressOrSaysWhatIsMissing) {
   };
   const QString mail = QStringLiteral("mailto:") + makerMailAddress();
   const QString home = makerHomePage();
-  const QString oe = QStringLiteral("「Outlook Express」 が ｲﾝｽﾄｰﾙ されていません。");
-  const QString ie = QStringLiteral("「Internet Explorer」 が ｲﾝｽﾄｰﾙ されていません。");
-  const QString oeTitle = QStringLiteral("OE ｲﾝｽﾄｰﾙ 確認");
-  const QString ieTitle = QStringLiteral("IE ｲﾝｽﾄｰﾙ 確認");
+  // On Linux the messages name no program of another system.
+  const QString oe = QStringLiteral("メールソフトが設定されていないため、メールを送れません。");
+  const QString ie = QStringLiteral("Web ブラウザが設定されていないため、ホームページを開けません。");
+  const QString oeTitle = QStringLiteral("メール確認");
+  const QString ieTitle = QStringLiteral("ブラウザ確認");
   const QList<Case> cases = {
       {10, true, mail, {}, {}},       {11, true, mail, {}, {}},       {12, true, home, {}, {}},
       {13, true, home, {}, {}},       {14, true, home, {}, {}},       {10, false, mail, oe, oeTitle},
