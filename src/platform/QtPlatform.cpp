@@ -13,7 +13,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QPushButton>
 #include <QSysInfo>
 #include <QThread>
 #include <QWidget>
@@ -22,6 +21,7 @@
 #include <cstdlib>
 
 #include "DisplaySession.h"
+#include "MessageBox.h"
 #include "TextEditorLookup.h"
 #include "WavePlayer.h"
 #include "core/EditorLines.h"
@@ -39,20 +39,6 @@
 
 namespace zorbin {
 namespace {
-
-QMessageBox::Icon boxIcon(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::Stop:
-      return QMessageBox::Critical;
-    case MessageIcon::Question:
-      return QMessageBox::Question;
-    case MessageIcon::Exclamation:
-      return QMessageBox::Warning;
-    case MessageIcon::Information:
-      break;
-  }
-  return QMessageBox::Information;
-}
 
 #ifdef ZORBIN_HAVE_X11
 // Whether a started process has ended (also when it is left as a zombie nobody reaps).
@@ -96,12 +82,8 @@ QtPlatform::~QtPlatform() = default;
 
 MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                                       MessageButtons buttons) {
-  QMessageBox box(boxIcon(icon), title, text,
-                  buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-                  parent);
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-  if (buttons == MessageButtons::OkCancel) box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
-  return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+  const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, text, title, icon, buttons);
+  return box->exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
 void QtPlatform::playWave(const WaveBuffer& wave) { playWaveBlocking(wave); }

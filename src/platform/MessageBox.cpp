@@ -1,0 +1,52 @@
+#include "MessageBox.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+
+namespace zorbin {
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Stop:
+      return QMessageBox::Critical;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MessageIcon::Information:
+      break;
+  }
+  return QMessageBox::Information;
+}
+
+}  // namespace
+
+int titleFittingWidth(const QMessageBox& box, const QString& title) {
+  QFont font = box.font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  // Window menu, iconify, maximise and close, each about a line high with its margins.
+  return metrics.horizontalAdvance(title) + 8 * metrics.height();
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text, const QString& title,
+                                            MessageIcon icon, MessageButtons buttons) {
+  auto box = std::make_unique<QMessageBox>(
+      boxIcon(icon), title, text,
+      buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
+  box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  if (buttons == MessageButtons::OkCancel) box->button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  // QMessageBox sizes itself to its text and buttons; a spacer across its grid holds it at
+  // the width its title needs.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    grid->addItem(new QSpacerItem(titleFittingWidth(*box, title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return box;
+}
+
+}  // namespace zorbin
