@@ -300,6 +300,41 @@ TEST_F(HelpViewerTest, EveryTopicExistsAndEveryLinkLeadsToATopic) {
   }
 }
 
+// What the topics say about behaviour that learners and parents rely on, as the program does
+// it: each row a sentence the topic must hold, and the wrong one it once held.
+TEST_F(HelpViewerTest, TopicsSayWhatTheProgramDoes) {
+  struct Claim {
+    const char* file;
+    const char* says;
+    const char* never;
+  };
+  const Claim claims[] = {
+      // The log lists its rows oldest first; a new result goes below the others.
+      {"log.html", "古いものから順に", "新しいものから"},
+      // A text without a leading number is wrong even where the answer is 0.
+      {"answers.html", "数字で始まらない答え（「あ」や全角の「１２」など）は、いつも誤りです。", "0 として読まれます"},
+      // The feedback switches reach the open sheet at its next answer.
+      {"settings-environment.html", "開いているドリルでも次の答えから使われます", ""},
+      {"settings-initial.html", "「未解答を許す」だけは、開いているドリルでも次の答えから使われます", ""},
+      // A chosen grade sound holds for the run, even after キャンセル.
+      {"settings-grading.html", "キャンセル で閉じても、ぞるびんを終了するまでは使われます", ""},
+      // A wrong answer in a drill still open at exit gives a grade sound, not the farewell.
+      {"grades.html", "開いたまま終了したドリルで一問でも間違えていたときは", "一度もドリルに答えていないとき"},
+      // F1 in the settings dialog opens the topic of its tab.
+      {"keyboard.html", "各種設定の画面では、いま表示しているタブの説明を開く", ""},
+      {"contents.html", "各種設定の画面の <span class=\"key\">F1</span> キーは、いま表示しているタブの説明を開きます",
+       "どの画面でも <span class=\"key\">F1</span>"},
+  };
+  for (const Claim& claim : claims) {
+    SCOPED_TRACE(claim.file);
+    QFile file(helpDir() + QLatin1Char('/') + QLatin1String(claim.file));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains(QString::fromUtf8(claim.says))) << claim.says;
+    if (*claim.never) EXPECT_FALSE(html.contains(QString::fromUtf8(claim.never))) << claim.never;
+  }
+}
+
 TEST_F(HelpViewerTest, ContentsBackAndForward) {
   viewer.show(HelpCommand::Contents, 0);
   EXPECT_EQ(viewer.shownFile(), HelpIndex::kContentsFile);
