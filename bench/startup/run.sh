@@ -1,85 +1,143 @@
 #!/bin/sh
-# Start-up benchmark: the time from starting the program until its main window is mapped,
-# and its resident memory, for ZORBIN against a bare Qt Widgets window of the same size
-# (empty, and with one line of text), in the same private X server. Usage:
-#   bench/startup/run.sh [BUILD_DIR] [RUNS]
-# BUILD_DIR defaults to "build", RUNS to 10. ZORBIN_PROGRAM overrides the program measured
-# (a command line: the program and its arguments, separated by blanks).
+# Start-up benchmark: how long a program takes from fork until its first window is mapped,
+# and its resident memory half a second later, for ZORBIN side by side with two bare Qt
+# Widgets windows of the same size (empty, and with one Japanese QLabel) and with the peer
+# drill programs that are installed (tuxmath, kbruch, gcompris-qt; each skipped when absent).
+# Every program starts once per round in one private Xvfb + openbox session; the order is
+# rotated each round. Prints medians and, for each other program, the median of the per-round
+# ratios ZORBIN ÷ it. Usage:
+#   bench/startup/run.sh [BUILD_DIR] [ROUNDS]
+# BUILD_DIR defaults to "build", ROUNDS to 15. ZORBIN_PROGRAM overrides the program measured
+# as zorbin (a command line: the program and its arguments, separated by blanks).
 set -eu
 
-# A session bus of its own, as a desktop has one: without it each Qt program would start a
-# bus daemon of its own while it starts, which a learner's desktop never does.
+# A session bus of its own, as a desktop has one: without it each program would start a bus
+# daemon of its own while it starts, which a learner's desktop never does.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
   exec dbus-run-session -- "$0" "$@"
 fi
 
 build=${1:-build}
-runs=${2:-10}
+rounds=${2:-15}
 bin=$build/bin
-program=${ZORBIN_PROGRAM:-$bin/zorbin}
+zorbin=${ZORBIN_PROGRAM:-$bin/zorbin}
 bare=$bin/startup_bare_window
 timer=$bin/startup_timer
 settle_ms=500
 
-for f in ${program%% *} "$bare" "$timer"; do
+for f in ${zorbin%% *} "$bare" "$timer"; do
   [ -x "$f" ] || { echo "missing $f: build the targets zorbin startup_bare_window startup_timer" >&2; exit 2; }
 done
-command -v Xvfb >/dev/null || { echo "Xvfb is needed (apt-get install xvfb)" >&2; exit 2; }
+for tool in Xvfb openbox xprop; do
+  command -v "$tool" >/dev/null || { echo "$tool is needed (apt-get install xvfb openbox x11-utils)" >&2; exit 2; }
+done
 
 work=$(mktemp -d)
 xvfb_pid=
+openbox_pid=
 cleanup() {
+  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
-# A private X server; -displayfd tells which display it took.
+# A private X server (-displayfd tells which display it took) with a window manager, so
+# windows are framed and focused as on a desktop.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=:$(cat "$work/display")
-export DISPLAY QT_QPA_PLATFORM=xcb
+export DISPLAY
+openbox --sm-disable >/dev/null 2>&1 &
+openbox_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# Settings without the splash screen, so start-up goes straight to the main window.
-mkdir -p "$work/config/ZORBIN"
-printf '[Config]\nOptLogo=0\n' >"$work/config/ZORBIN/ZORBIN.ini"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
-chmod 700 "$work"
+# One home for every program; ZORBIN's settings have no splash screen, so start-up goes
+# straight to the main window. The caches it fills in the warm-up start are kept, as on a
+# learner's machine after the first start.
+mkdir -p "$work/home/.config/ZORBIN" "$work/run"
+printf '[Config]\nOptLogo=0\n' >"$work/home/.config/ZORBIN/ZORBIN.ini"
+chmod 700 "$work/run"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
+  XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/run"
 
-measure() {  # name command... -> appends "ms rss_kb" lines to $work/<name>
+# name|command, ZORBIN first; the peers are found on the PATH or in /usr/games.
+: >"$work/programs"
+add() { printf '%s|%s\n' "$1" "$2" >>"$work/programs"; }
+add zorbin "$zorbin"
+add "bare window" "$bare"
+add "bare window, Japanese QLabel" "$bare --text"
+peer() {  # name arguments...
   name=$1
   shift
-  "$timer" "$settle_ms" "$@" | sed 's/ms=\([0-9.]*\) rss_kb=\([0-9]*\)/\1 \2/' >>"$work/$name"
+  path=$(PATH="$PATH:/usr/games" command -v "$name" || true)
+  if [ -n "$path" ]; then add "$name" "$path $*"; else echo "($name is not installed: skipped)"; fi
 }
-median() {  # column file
-  cut -d' ' -f"$1" "$2" | sort -n | awk '{ v[NR] = $1 } END { m = int((NR + 1) / 2); print (NR % 2) ? v[m] : (v[m] + v[m + 1]) / 2 }'
+peer tuxmath --windowed
+peer kbruch
+peer gcompris-qt --window
+count=$(wc -l <"$work/programs")
+
+measure() {  # line-number -> appends "round ms rss_kb" to $work/<line-number>
+  command=$(sed -n "$1p" "$work/programs" | cut -d'|' -f2)
+  # shellcheck disable=SC2086 # the command line is split into its words on purpose
+  if result=$("$timer" "$settle_ms" $command 2>/dev/null); then
+    echo "$result" | sed "s/ms=\([0-9.]*\) rss_kb=\([0-9]*\)/$round \1 \2/" >>"$work/$1"
+  fi
 }
 
+echo "machine: $(nproc) cores of $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)," \
+  "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 # One unmeasured start of each warms the font and file caches.
-measure warmup "$bare"
-measure warmup "$bare" --text
-measure warmup $program
-i=0
-while [ "$i" -lt "$runs" ]; do
-  measure bare "$bare"
-  measure text "$bare" --text
-  measure zorbin $program
-  i=$((i + 1))
+round=0
+for n in $(seq "$count"); do measure "$n"; done
+for n in $(seq "$count"); do : >"$work/$n"; done
+round=1
+while [ "$round" -le "$rounds" ]; do
+  for k in $(seq 0 $((count - 1))); do measure $(((round + k) % count + 1)); done
+  round=$((round + 1))
 done
 
-bare_ms=$(median 1 "$work/bare")
-zorbin_ms=$(median 1 "$work/zorbin")
-text_ms=$(median 1 "$work/text")
-bare_kb=$(median 2 "$work/bare")
-text_kb=$(median 2 "$work/text")
-zorbin_kb=$(median 2 "$work/zorbin")
-echo "runs: $runs each, medians; memory ${settle_ms} ms after the window is mapped"
-awk -v bm="$bare_ms" -v tm="$text_ms" -v zm="$zorbin_ms" -v bk="$bare_kb" -v tk="$text_kb" -v zk="$zorbin_kb" 'BEGIN {
-  printf "bare window            %8.1f ms  %6.1f MB\n", bm, bk / 1024
-  printf "bare window with text  %8.1f ms  %6.1f MB\n", tm, tk / 1024
-  printf "zorbin                 %8.1f ms  %6.1f MB\n", zm, zk / 1024
-  printf "ratio to bare window            %6.2f  (target at most 1.20)\n", zm / bm
-  printf "ratio to bare window with text  %6.2f\n", zm / tm
-  printf "zorbin memory %s the 60 MB limit\n", (zk / 1024 < 60) ? "under" : "OVER"
-}'
+echo "$rounds rounds, order rotated each round; medians; memory ${settle_ms} ms after the window is mapped;" \
+  "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+for n in $(seq "$count"); do
+  name=$(sed -n "${n}p" "$work/programs" | cut -d'|' -f1)
+  printf '%s\n' "$name" >"$work/name$n"
+done
+# Medians of each program, and for each the median of the ratios ZORBIN ÷ it over the rounds
+# in which both showed their window.
+awk -v count="$count" -v work="$work" '
+  function median(list, n,    i, j, t) {
+    for (i = 2; i <= n; i++) { t = list[i]; for (j = i - 1; j >= 1 && list[j] > t; j--) list[j + 1] = list[j]; list[j + 1] = t }
+    return n == 0 ? -1 : (n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2)
+  }
+  BEGIN {
+    for (p = 1; p <= count; p++) {
+      getline name[p] < (work "/name" p)
+      file = work "/" p
+      while ((getline line < file) > 0) { split(line, f, " "); ms[p, f[1]] = f[2]; kb[p, f[1]] = f[3]; rounds[p, ++seen[p]] = f[1] }
+    }
+    printf "%-30s %10s %10s %12s\n", "program", "start-up", "memory", "zorbin ÷ it"
+    for (p = 1; p <= count; p++) {
+      if (!seen[p]) { printf "%-30s %10s\n", name[p], "no window"; continue }
+      delete t; delete m; delete r; nr = 0
+      for (i = 1; i <= seen[p]; i++) {
+        k = rounds[p, i]; t[i] = ms[p, k]; m[i] = kb[p, k] / 1024
+        if ((1, k) in ms) r[++nr] = ms[1, k] / ms[p, k]
+      }
+      time[p] = median(t, seen[p]); mem[p] = median(m, seen[p]); ratio[p] = median(r, nr)
+      printf "%-30s %7.1f ms %7.1f MB %12.2f\n", name[p], time[p], mem[p], ratio[p]
+    }
+    for (p = 2; p <= count; p++) {
+      if (name[p] == "bare window, Japanese QLabel")
+        printf "target: start-up at most 1.20 x the bare window with a Japanese QLabel: %.2f %s\n", ratio[p], ratio[p] <= 1.2 ? "met" : "MISSED"
+      if (name[p] == "tuxmath")
+        printf "target: faster than tuxmath (ratio under 1.00): %.2f %s\n", ratio[p], ratio[p] < 1.0 ? "met" : "MISSED"
+    }
+    printf "target: resident memory at most 40 MB: %.1f MB %s\n", mem[1], mem[1] <= 40 ? "met" : "MISSED"
+  }'
