@@ -1,5 +1,9 @@
 #include "ProgramWindows.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <functional>
+
 #include "core/AppState.h"
 #include "drills/AnswerListWindow.h"
 #include "drills/DrillWindow.h"
@@ -15,6 +19,31 @@
 #include "shell/MainWindow.h"
 
 namespace zorbin {
+namespace {
+
+// Runs work once, just after the window has been painted for the first time: what the
+// first picture does not need waits until the learner can see it.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* window, std::function<void()> work) : QObject(window), work_(std::move(work)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, watched, std::move(work_));
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> work_;
+};
+
+}  // namespace
 
 ProgramWindows::ProgramWindows(AppState& state, Platform& platform)
     : state_(state), platform_(platform), random_(platform.randomSeed()) {}
@@ -28,6 +57,7 @@ SettingsDialog* ProgramWindows::settingsDialog() const { return settings_; }
 
 void ProgramWindows::showMainWindow() {
   main_ = std::make_unique<MainWindow>(state_, platform_, *this);
+  new AfterFirstPaint(main_.get(), [this] { platform_.prepareSound(); });
   main_->show();
 }
 

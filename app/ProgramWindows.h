@@ -27,6 +27,8 @@ class ProgramWindows : public QObject, public WindowOpener {
   ProgramWindows(AppState& state, Platform& platform);
   ~ProgramWindows() override;
 
+  // Shows the main window; once it has been drawn, the sound output is made ready in the
+  // background.
   void showMainWindow();
 
   void openDrill(DrillKind kind) override;

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QWidget>
 #include <algorithm>
 
@@ -56,26 +56,21 @@ void printLog(Platform& platform, QWidget* parent, PrintableLog& log, const AppS
     return;
   }
   int copies = 1;
-  const std::unique_ptr<QPrinter> printer = platform.askPrinter(parent, copies);
+  const std::unique_ptr<QPagedPaintDevice> printer = platform.askPrinter(parent, copies);
   if (!printer) return;
   copies = std::clamp(copies, 1, 32767);
-  // The pages are repeated here; the printer must not repeat them again.
-  printer->setCopyCount(1);
 
   const Dressed dressed(log, !state.settings.isOff(keys::OptCol), !state.settings.isOff(keys::OptStat));
   QWidget* area = log.printArea();
   if (!area || area->width() <= 0 || area->height() <= 0) return;
   QPainter painter;
   if (!painter.begin(printer.get())) return;
-  const QRect page(QPoint(0, 0), printer->pageLayout().paintRectPixels(printer->resolution()).size());
+  const QRect page(QPoint(0, 0), printer->pageLayout().paintRectPixels(printer->logicalDpiX()).size());
   const QImage image = pageImage(*area, page.size());
   const QSize placed = image.deviceIndependentSize().toSize().scaled(page.size(), Qt::KeepAspectRatio);
   const QRect target(QPoint((page.width() - placed.width()) / 2, 0), placed);
   for (int copy = 0; copy < copies; ++copy) {
-    if (copy > 0 && !printer->newPage()) {
-      printer->abort();
-      return;
-    }
+    if (copy > 0 && !printer->newPage()) return;
     painter.drawImage(target, image);
   }
   painter.end();

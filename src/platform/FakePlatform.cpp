@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace zorbin {
 
@@ -40,7 +40,7 @@ void FakePlatform::keepOffTaskbar(QWidget* window) { offTaskbar.append(window); 
 
 void FakePlatform::endProgram() { calls.append({Kind::EndProgram, {}, {}, 0}); }
 
-std::unique_ptr<QPrinter> FakePlatform::askPrinter(QWidget*, int& copies) {
+std::unique_ptr<QPagedPaintDevice> FakePlatform::askPrinter(QWidget*, int& copies) {
   calls.append({Kind::PrintDialog, {}, {}, 0});
   return printDialog ? printDialog(copies) : nullptr;
 }

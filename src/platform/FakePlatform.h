@@ -42,6 +42,7 @@ class FakePlatform : public Platform {
   MessageAnswer showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                             MessageButtons buttons) override;
   void playWave(const WaveBuffer& wave) override;
+  void prepareSound() override { ++soundPrepared; }
   QString winVersion() override { return version; }
   CivilTime now() override { return clock; }
   quint64 randomSeed() override { return seed; }
@@ -50,7 +51,7 @@ class FakePlatform : public Platform {
   void keepOnTop(QWidget* window) override;
   void keepOffTaskbar(QWidget* window) override;
   void endProgram() override;
-  std::unique_ptr<QPrinter> askPrinter(QWidget* parent, int& copies) override;
+  std::unique_ptr<QPagedPaintDevice> askPrinter(QWidget* parent, int& copies) override;
   QString standardEditor(const QString& fileName) override;
   bool fileExists(const QString& path) override { return existingFiles.contains(path); }
   qint64 startProgram(const QString& path) override;
@@ -80,9 +81,11 @@ class FakePlatform : public Platform {
   quint64 seed = 12345;
   bool urlHandlerPresent = true;
 
+  // How often prepareSound() was called (it is not a call the learner would notice).
+  int soundPrepared = 0;
   // The print dialog: returns the printer the learner "chose" and sets the copies, or
   // nullptr for Cancel. Without it the dialog is cancelled.
-  std::function<std::unique_ptr<QPrinter>(int& copies)> printDialog;
+  std::function<std::unique_ptr<QPagedPaintDevice>(int& copies)> printDialog;
   // The editor side: what standardEditor() finds (one value for any file name), the files
   // that exist, the process id a start gives (0: the start fails), the window that appears
   // (0: none), and how many focus checks find the window focused before it loses the focus.

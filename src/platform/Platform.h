@@ -8,7 +8,7 @@
 #include "core/DateTime.h"
 #include "core/Wave.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace zorbin {
@@ -39,6 +39,9 @@ class Platform {
   // meanwhile). Plays nothing, quietly, when the data is not a playable WAV or there is
   // no audio device.
   virtual void playWave(const WaveBuffer& wave) = 0;
+  // Starts getting the sound output ready on a thread of its own and returns at once, so
+  // that the first sound starts as soon as later ones do. Sounds play without it too.
+  virtual void prepareSound() = 0;
   // The running system's version text; only "Windows XP" changes window sizes.
   virtual QString winVersion() = 0;
   // The local time now.
@@ -59,9 +62,10 @@ class Platform {
   // their closing steps. The fake records the call and returns.
   virtual void endProgram() = 0;
 
-  // The print dialog: the printer chosen, set up as the learner left it, and in copies the
-  // number of copies asked for. nullptr when the learner cancels.
-  virtual std::unique_ptr<QPrinter> askPrinter(QWidget* parent, int& copies) = 0;
+  // The print dialog: the printer chosen, set up as the learner left it but printing each
+  // page once, and in copies the number of copies asked for. nullptr when the learner
+  // cancels or there is no printing.
+  virtual std::unique_ptr<QPagedPaintDevice> askPrinter(QWidget* parent, int& copies) = 0;
 
   // The standard text editor, given the file name the settings hold for it (on Windows
   // looked up in the Windows folder; elsewhere the desktop's handler for plain text or a

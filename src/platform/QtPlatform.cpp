@@ -10,8 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QProcess>
 #include <QSysInfo>
 #include <QThread>
@@ -23,7 +22,6 @@
 #include "DisplaySession.h"
 #include "MessageBox.h"
 #include "TextEditorLookup.h"
-#include "WavePlayer.h"
 #include "core/EditorLines.h"
 #include "core/WinVersion.h"
 #ifdef ZORBIN_HAVE_X11
@@ -77,7 +75,13 @@ struct QtPlatform::Desktop {
 struct QtPlatform::Desktop {};
 #endif
 
-QtPlatform::QtPlatform() : desktop_(std::make_unique<Desktop>()) {}
+#define ZORBIN_TEXT(name) #name
+#define ZORBIN_NAME(name) ZORBIN_TEXT(name)
+
+QtPlatform::QtPlatform(const QString& moduleFolder)
+    : desktop_(std::make_unique<Desktop>()),
+      sound_(moduleFolder, QStringLiteral("zorbin-sound"), ZORBIN_NAME(ZORBIN_SOUND_MODULE_ENTRY)),
+      printing_(moduleFolder, QStringLiteral("zorbin-print"), ZORBIN_NAME(ZORBIN_PRINT_MODULE_ENTRY)) {}
 QtPlatform::~QtPlatform() = default;
 
 MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
@@ -86,7 +90,13 @@ MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, cons
   return box->exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
-void QtPlatform::playWave(const WaveBuffer& wave) { playWaveBlocking(wave); }
+void QtPlatform::playWave(const WaveBuffer& wave) {
+  const std::optional<WaveData> sound = parseWave(wave);
+  if (!sound) return;
+  if (SoundOutput* output = sound_.get()) output->play(*sound);
+}
+
+void QtPlatform::prepareSound() { sound_.loadInBackground(); }
 
 QString QtPlatform::winVersion() {
 #ifdef Q_OS_WIN
@@ -131,14 +141,9 @@ void QtPlatform::endProgram() {
   std::_Exit(0);
 }
 
-std::unique_ptr<QPrinter> QtPlatform::askPrinter(QWidget* parent, int& copies) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QPrintDialog dialog(printer.get(), parent);
-  // The log is one page; only the printer and the number of copies are chosen.
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  if (dialog.exec() != QDialog::Accepted) return nullptr;
-  copies = printer->copyCount();
-  return printer;
+std::unique_ptr<QPagedPaintDevice> QtPlatform::askPrinter(QWidget* parent, int& copies) {
+  PrintDialog* dialog = printing_.get();
+  return dialog ? dialog->askPrinter(parent, copies) : nullptr;
 }
 
 QString QtPlatform::standardEditor(const QString& fileName) {

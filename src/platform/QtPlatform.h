@@ -1,22 +1,29 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <functional>
 #include <memory>
 
+#include "LoadedModule.h"
 #include "Platform.h"
+#include "PrintDialog.h"
+#include "SoundOutput.h"
 
 namespace zorbin {
 
-// The real system: Qt message boxes and file dialogs, Qt Multimedia for sound, the desktop's
-// URL handlers, the local clock, Qt's print dialog (every printer CUPS knows, and printing to
-// a PDF file), and another program's window reached through the X server.
+// The real system: Qt message boxes and file dialogs, the desktop's URL handlers, the local
+// clock, and another program's window reached through the X server. Sound (Qt Multimedia)
+// and the print dialog (Qt Print Support) live in modules in the program's folder, loaded
+// when first needed; without a module there is no sound, or no printing.
 class QtPlatform : public Platform {
  public:
-  QtPlatform();
+  // The modules are looked for in moduleFolder, by default the program's folder.
+  explicit QtPlatform(const QString& moduleFolder = QCoreApplication::applicationDirPath());
   ~QtPlatform() override;
   MessageAnswer showMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon,
                             MessageButtons buttons) override;
   void playWave(const WaveBuffer& wave) override;
+  void prepareSound() override;
   QString winVersion() override;
   CivilTime now() override;
   quint64 randomSeed() override;
@@ -25,7 +32,7 @@ class QtPlatform : public Platform {
   void keepOnTop(QWidget* window) override;
   void keepOffTaskbar(QWidget* window) override;
   void endProgram() override;
-  std::unique_ptr<QPrinter> askPrinter(QWidget* parent, int& copies) override;
+  std::unique_ptr<QPagedPaintDevice> askPrinter(QWidget* parent, int& copies) override;
   QString standardEditor(const QString& fileName) override;
   bool fileExists(const QString& path) override;
   qint64 startProgram(const QString& path) override;
@@ -38,6 +45,8 @@ class QtPlatform : public Platform {
  private:
   struct Desktop;  // the connection to the X server, where there is one
   std::unique_ptr<Desktop> desktop_;
+  Module<SoundOutput> sound_;
+  Module<PrintDialog> printing_;
 };
 
 }  // namespace zorbin

@@ -38,6 +38,10 @@ foreach(name ${help})
   require("help/${name} is not installed" EXISTS ${program}/help/${name})
 endforeach()
 require("the answer sound SEIKAI.WAV is not installed" EXISTS ${program}/SEIKAI.WAV)
+# The modules the program loads when it first plays a sound or prints.
+foreach(module zorbin-sound zorbin-print)
+  require("the module ${module} is not installed beside the executable" EXISTS ${program}/${module}.so)
+endforeach()
 
 set(share ${PREFIX}/${DATA_DIR})
 require("no desktop entry" EXISTS ${share}/applications/zorbin.desktop)

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "platform/WavePlayer.h"
+#include "platform/QtPlatform.h"
 
 using namespace zorbin;
 
@@ -69,26 +69,33 @@ PulseServer* const server = [] {
   return environment;
 }();
 
+// The sound module is loaded in the background once the main window is shown; a sound asked
+// for before the load has ended waits for it, and is heard to its end before playWave
+// returns, as every later one is.
 TEST(PlayWaveWithSoundServer, ReturnsAfterAboutTheSoundsLength) {
   ASSERT_TRUE(server->started()) << "pulseaudio is part of the test dependencies";
   ASSERT_FALSE(QMediaDevices::defaultAudioOutput().isNull()) << "the null sink is an audio output";
+  QtPlatform platform;
+  platform.prepareSound();
   const WaveBuffer sound = tone(0.5);
-  playWaveBlocking(tone(0.05));  // the first sound also connects to the server
-  QElapsedTimer timer;
-  timer.start();
-  playWaveBlocking(sound);
-  const qint64 elapsed = timer.elapsed();
-  EXPECT_GE(elapsed, 400) << "played to its end, not returned at once";
-  EXPECT_LE(elapsed, 2500) << "not much longer than the sound";
-  std::cout << "a 0.5 s sound took " << elapsed << " ms\n";
+  for (const char* which : {"first", "second"}) {
+    QElapsedTimer timer;
+    timer.start();
+    platform.playWave(sound);
+    const qint64 elapsed = timer.elapsed();
+    EXPECT_GE(elapsed, 400) << which << " sound played to its end, not returned at once";
+    EXPECT_LE(elapsed, 2500) << which << " sound not much longer than the sound";
+    std::cout << "the " << which << " 0.5 s sound took " << elapsed << " ms\n";
+  }
 }
 
 TEST(PlayWaveWithSoundServer, BrokenDataStillReturnsAtOnce) {
+  QtPlatform platform;
   WaveBuffer broken = tone(0.5);
   broken.resize(30);
   QElapsedTimer timer;
   timer.start();
-  playWaveBlocking(broken);
+  platform.playWave(broken);
   EXPECT_LT(timer.elapsed(), 300);
 }
 

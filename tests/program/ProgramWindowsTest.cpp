@@ -63,6 +63,17 @@ class ProgramWindowsTest : public testing::Test {
   ProgramWindows windows{state, platform};
 };
 
+// The sound module loads while the learner looks at the main window: not before it is drawn,
+// and once.
+TEST_F(ProgramWindowsTest, SoundIsPreparedOnceAfterTheMainWindowIsDrawn) {
+  EXPECT_EQ(platform.soundPrepared, 0) << "not before the first paint";
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.mainWindow()));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return platform.soundPrepared > 0; }));
+  windows.mainWindow()->repaint();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(platform.soundPrepared, 1);
+}
+
 TEST_F(ProgramWindowsTest, OneSheetAtATimeEachDrillKeepsItsKind) {
   windows.openDrill(DrillKind::Multiplication);
   DrillWindow* first = windows.drillWindow();

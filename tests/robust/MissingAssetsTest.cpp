@@ -64,8 +64,8 @@ std::vector<Case> cases() {
 // The executable and every file the program reads beside it.
 void copyProgramFolder(const QString& from, const QString& to) {
   QDirIterator it(from,
-                  {QStringLiteral("zorbin"), QStringLiteral("*.WAV"), QStringLiteral("*.ICO"), QStringLiteral("*.png"),
-                   QStringLiteral("*.svg")},
+                  {QStringLiteral("zorbin"), QStringLiteral("zorbin-*.so"), QStringLiteral("*.WAV"),
+                   QStringLiteral("*.ICO"), QStringLiteral("*.png"), QStringLiteral("*.svg")},
                   QDir::Files);
   while (it.hasNext()) {
     it.next();

@@ -1,5 +1,3 @@
-#include "WavePlayer.h"
-
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -8,6 +6,9 @@
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
+
+#include "platform/LoadedModule.h"
+#include "platform/SoundOutput.h"
 
 namespace zorbin {
 namespace {
@@ -53,17 +54,20 @@ void playOnThisThread(const QAudioDevice& device, const WaveData& data) {
   sink.stop();
 }
 
+// Each sound runs on a thread of its own, with its own event loop for the sink.
+class QtSoundOutput : public SoundOutput {
+ public:
+  void play(const WaveData& sound) override {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return;
+    QThread* thread = QThread::create([&] { playOnThisThread(device, sound); });
+    thread->start();
+    thread->wait();
+    delete thread;
+  }
+};
+
 }  // namespace
-
-void playWaveBlocking(const WaveBuffer& wave) {
-  const std::optional<WaveData> data = parseWave(wave);
-  if (!data) return;
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return;
-  QThread* thread = QThread::create([&] { playOnThisThread(device, *data); });
-  thread->start();
-  thread->wait();
-  delete thread;
-}
-
 }  // namespace zorbin
+
+ZORBIN_MODULE_ENTRY(ZORBIN_SOUND_MODULE_ENTRY, zorbin::SoundOutput, zorbin::QtSoundOutput)
