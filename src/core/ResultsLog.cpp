@@ -26,6 +26,31 @@ std::string_view nextField(std::string_view value, std::size_t& pos) {
   return field;
 }
 
+// The columns of a stored record; end becomes the position after the last field read.
+LogRow readColumns(std::string_view value, std::size_t& end) {
+  LogRow row;
+  end = 0;
+  if (value.empty()) return row;
+  const bool eight = hasEightFields(value);
+  const int fields = eight ? kLogColumns : kLogColumns - 1;
+  for (int column = 0; column < fields; ++column) row[column] = std::string(nextField(value, end));
+  if (!eight) {
+    const std::string_view mark = nextField(value, end);
+    row[LogKind] = mark.empty() ? std::string("＋") : std::string(mark);
+  }
+  return row;
+}
+
+// Every column followed by one comma.
+std::string columnsRecord(const LogRow& row) {
+  std::string record;
+  for (const std::string& column : row.columns) {
+    record += withoutCommas(column);
+    record += ',';
+  }
+  return record;
+}
+
 }  // namespace
 
 std::string_view operationMark(DrillKind kind) {
@@ -58,27 +83,17 @@ std::string withoutCommas(std::string_view field) {
 
 std::string encodeRecord(const LogRow& row) {
   if (!row.stored.empty() && !row.isFree() && decodeRecord(row.stored) == row) return row.stored;
-  std::string record;
-  for (const std::string& column : row.columns) {
-    record += withoutCommas(column);
-    record += ',';
-  }
-  return record;
+  return columnsRecord(row);
 }
 
 LogRow decodeRecord(std::string_view value) {
-  LogRow row;
-  if (value.empty()) return row;
-  const bool eight = hasEightFields(value);
-  std::size_t pos = 0;
-  const int fields = eight ? kLogColumns : kLogColumns - 1;
-  for (int column = 0; column < fields; ++column) row[column] = std::string(nextField(value, pos));
-  if (!eight) {
-    const std::string_view mark = nextField(value, pos);
-    row[LogKind] = mark.empty() ? std::string("＋") : std::string(mark);
-  }
-  // Text beyond the fields read (extra fields, a comma inside a field) stays with the row.
-  if (pos < value.size() && !row.isFree()) row.stored = std::string(value);
+  std::size_t end = 0;
+  LogRow row = readColumns(value, end);
+  // A record of another form stays with its row when the row written in this program's form
+  // would lose some of it (extra fields, a comma inside a field) or read back as another
+  // row (fields missing before the mark).
+  if (!row.isFree() && (end < value.size() || readColumns(columnsRecord(row), end) != row))
+    row.stored = std::string(value);
   return row;
 }
 

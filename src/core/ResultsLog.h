@@ -22,9 +22,11 @@ std::string_view operationMark(DrillKind kind);
 
 struct LogRow {
   std::array<std::string, kLogColumns> columns;
-  // The stored record of a filled row that held more than its eight columns (extra fields,
-  // a comma inside a field). It is written back as it was while the columns still read the
-  // same from it, so the next save does not cut it short. Not part of the row's value.
+  // The stored record of a filled row that this program's form cannot carry whole (extra
+  // fields, a comma inside a field) or would make read as another row (fields missing before
+  // the mark). It is written back as it was while the columns still read the same from it,
+  // so a rewrite of the log neither cuts it short nor changes its meaning. Not part of the
+  // row's value.
   std::string stored;
 
   std::string& operator[](int column) { return columns[static_cast<std::size_t>(column)]; }
@@ -39,7 +41,7 @@ struct LogRow {
 std::string withoutCommas(std::string_view field);
 
 // The stored record: every column followed by one comma, the last one included; for a row
-// read from a record with more than its columns and not changed since, that record.
+// read from a record of another form and not changed since, that record.
 std::string encodeRecord(const LogRow& row);
 // Reads a stored record. Eight fields when the value ends in one of the five marks and a
 // comma, seven otherwise; a field ends at the next comma or at the end of the value. A

@@ -271,7 +271,8 @@ const SaveCase kSaveCases[] = {
        Ini ini;
        ini.set(zorbin::Section::Position, LogData(1), "2026/12/05,午前 10:10,10,2,2,4,80,＋,extra,,more,");
        ini.set(zorbin::Section::Position, LogData(2), "2026/12/05,午前,10:10,10,2,2,4,80,＋,");
-       writeIni(home, quietSheet({3}, ini));
+       ini.set(zorbin::Section::Position, LogData(3), "2026/12/01,午前 09:01,10,90,－,");
+       writeIni(home, quietSheet({4}, ini));
      },
      Outcome::Saved},
     {"DiskFull",

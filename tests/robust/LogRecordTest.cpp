@@ -11,12 +11,16 @@ using namespace zorbin;
 
 namespace {
 
-// Records holding more than the eight columns this program reads from them.
+// Records holding more than the eight columns this program reads from them, or fewer
+// (damaged records that would read as other rows once written in this program's form).
 const char* const kOtherForms[] = {
     "2026/12/05,午前 10:10,10,2,2,4,80,＋,extra,,more,",
     "2026/12/05,午前,10:10,10,2,2,4,80,＋,",
     "a,b,c,d,e,f,g,h,i,＋,",
     "1,2,3,4,5,6,7,8,9,10,",
+    "2026/12/01,午前 09:01,10,90,－,",
+    "2026/12/01,－,",
+    "2026/12/01,午前 09:01,10,2,2,4,×,",
 };
 
 TEST(LogRecordOfAnotherForm, IsWrittenBackAsItWasRead) {
