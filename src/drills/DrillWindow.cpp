@@ -226,7 +226,7 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
   kindPicture_->setPixmap(kindPicture);
 
   status_ = new ClockStatusBar(this);
-  status_->setHint(QStringLiteral(" 解答を入力後、Enter ｷｰ を押すと次へ進めます。"));
+  status_->setHint(hintText());
   status_->setLearner(QString::fromStdString(state.settings.value(keys::OptSol)));
   status_->showClock(QString::fromStdString(state.dateText), QString::fromStdString(state.timeText));
   setStatusBar(status_);
@@ -260,6 +260,16 @@ QString DrillWindow::averageText() const { return average_->text(); }
 QString DrillWindow::rateText() const { return rate_->text(); }
 
 int DrillWindow::slot() const { return windowSlotOf(kind_); }
+
+QString DrillWindow::hintText() const {
+  const PracticeChoices& practice = session_->sheet().settings.practice;
+  // The problem shows the price over the rate either way; the hint says when the price with
+  // tax is asked instead of price x rate.
+  if (kind_ == DrillKind::Tax && practice.taxMode == TaxMode::PriceWithTax) {
+    return QStringLiteral(" 税込価格（税率 %1％）を入力後、Enter ｷｰ を押すと次へ進めます。").arg(practice.taxRate);
+  }
+  return QStringLiteral(" 解答を入力後、Enter ｷｰ を押すと次へ進めます。");
+}
 
 FinishedSheet DrillWindow::finishedSheet() const {
   FinishedSheet sheet = session_->finishedSheet(started_, platform_.now());

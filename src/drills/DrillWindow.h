@@ -105,6 +105,8 @@ class DrillWindow : public QMainWindow {
   void doubleClicked();
   void finishDeferredClose();
   bool storePosition();
+  // The status bar's hint: what to type and that Enter moves on.
+  QString hintText() const;
   int slot() const;
   int boxIndex(const QObject* object) const;
 

@@ -558,6 +558,34 @@ TEST_F(DrillWindowTest, StatusBarShowsTheHintTheLearnerAndTheClock) {
   EXPECT_EQ(state.timeText, timeText(platform.clock));
 }
 
+TEST_F(DrillWindowTest, TaxWithThePriceIncludedShowsTheRateAsksThePriceAndSaysSo) {
+  struct Case {
+    const char* rate;
+    const char* mode;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"5", "0", " 解答を入力後、Enter ｷｰ を押すと次へ進めます。"},
+      {"8", "0", " 解答を入力後、Enter ｷｰ を押すと次へ進めます。"},
+      {"10", "1", " 税込価格（税率 10％）を入力後、Enter ｷｰ を押すと次へ進めます。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rate);
+    set(keys::OptTaxRate, c.rate);
+    set(keys::OptTaxMode, c.mode);
+    DrillWindow& w = open(DrillKind::Tax);
+    EXPECT_EQ(w.findChild<ClockStatusBar*>(QStringLiteral("StatusBar1"))->panel(1)->text(), QString::fromUtf8(c.hint));
+    const int price = w.sheet().operand[0][1];
+    EXPECT_EQ(find<PlainLabel>(QStringLiteral("Label1(0)"))->text(), QString::fromUtf8(c.rate)) << "the lower number";
+    EXPECT_EQ(find<PlainLabel>(QStringLiteral("Label1(1)"))->text(), QString::number(price));
+    const int rate = std::atoi(c.rate);
+    const int asked = *c.mode == '1' ? price + price * rate / 100 : price * rate;
+    type(QString::number(asked));
+    EXPECT_TRUE(circle(0)->isVisible());
+    delete window.data();
+  }
+}
+
 TEST_F(DrillWindowTest, OpensAtItsStoredPlaceUnlessCentred) {
   set("D_Left", "1500");
   set("D_Top", "750");
