@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GradePresets.h"
 #include "NumericText.h"
 #include "Settings.h"
 
@@ -20,23 +21,41 @@ int optionIndex(std::string_view text, int count, int fallback) {
 
 }  // namespace
 
+CarryChoice carryChoiceOf(std::string_view text) { return static_cast<CarryChoice>(optionIndex(text, 3, 0)); }
+
+std::array<bool, kTableRows> rowsOf(std::string_view text) {
+  std::array<bool, kTableRows> rows{};
+  bool any = false;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    rows[r] = r < text.size() && text[r] == '1';
+    any |= rows[r];
+  }
+  if (!any) rows.fill(true);
+  return rows;
+}
+
+MultiplierOrder multiplierOrderOf(std::string_view text) {
+  return static_cast<MultiplierOrder>(optionIndex(text, 3, 0));
+}
+
+int taxRateOf(std::string_view text) {
+  const int rate = optionIndex(text, kTaxRates.back() + 1, kTaxRates.front());
+  return std::find(kTaxRates.begin(), kTaxRates.end(), rate) != kTaxRates.end() ? rate : kTaxRates.front();
+}
+
+TaxMode taxModeOf(std::string_view text) { return static_cast<TaxMode>(optionIndex(text, 2, 0)); }
+
+int gradeOf(std::string_view text) { return optionIndex(text, kGradeCount + 1, 0); }
+
 PracticeChoices PracticeChoices::fromSettings(const Settings& settings) {
   PracticeChoices c;
-  c.carry = static_cast<CarryChoice>(optionIndex(settings.value(keys::OptCarry), 3, 0));
-  c.borrow = static_cast<CarryChoice>(optionIndex(settings.value(keys::OptBorrow), 3, 0));
-  const std::string& rows = settings.value(keys::OptDan);
-  std::array<bool, kTableRows> chosen{};
-  bool any = false;
-  for (int r = 0; r < kTableRows; ++r) {
-    chosen[r] = r < static_cast<int>(rows.size()) && rows[r] == '1';
-    any |= chosen[r];
-  }
-  if (any) c.rows = chosen;
-  c.multipliers = static_cast<MultiplierOrder>(optionIndex(settings.value(keys::OptDanOrder), 3, 0));
-  const int rate = optionIndex(settings.value(keys::OptTaxRate), 11, 5);
-  c.taxRate = std::find(kTaxRates.begin(), kTaxRates.end(), rate) != kTaxRates.end() ? rate : 5;
-  c.taxMode = static_cast<TaxMode>(optionIndex(settings.value(keys::OptTaxMode), 2, 0));
-  c.grade = optionIndex(settings.value(keys::OptGrade), 7, 0);
+  c.carry = carryChoiceOf(settings.value(keys::OptCarry));
+  c.borrow = carryChoiceOf(settings.value(keys::OptBorrow));
+  c.rows = rowsOf(settings.value(keys::OptDan));
+  c.multipliers = multiplierOrderOf(settings.value(keys::OptDanOrder));
+  c.taxRate = taxRateOf(settings.value(keys::OptTaxRate));
+  c.taxMode = taxModeOf(settings.value(keys::OptTaxMode));
+  c.grade = gradeOf(settings.value(keys::OptGrade));
   return c;
 }
 

@@ -53,6 +53,15 @@ struct PracticeChoices {
   friend bool operator==(const PracticeChoices&, const PracticeChoices&) = default;
 };
 
+// Each key's text as the choices read it: a text outside the key's domain reads as the
+// default, and rows without any row chosen as every row.
+CarryChoice carryChoiceOf(std::string_view text);
+std::array<bool, kTableRows> rowsOf(std::string_view text);
+MultiplierOrder multiplierOrderOf(std::string_view text);
+int taxRateOf(std::string_view text);
+TaxMode taxModeOf(std::string_view text);
+int gradeOf(std::string_view text);
+
 // The answer of a tax problem: price x rate, or the price with floor(price x rate / 100) added.
 std::int32_t taxAnswer(std::int32_t price, int rate, TaxMode mode);
 

@@ -18,12 +18,15 @@
 #include <algorithm>
 #include <memory>
 
+#include "DialogControls.h"
+#include "PracticeTab.h"
 #include "TabControl.h"
 #include "UpDown.h"
 #include "common/Fonts.h"
 #include "common/Pictures.h"
 #include "common/WindowOpener.h"
 #include "core/AppState.h"
+#include "core/GradePresets.h"
 #include "core/NumericText.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
@@ -38,7 +41,7 @@ constexpr double kRowHeight = 330;  // check boxes, option buttons, picture butt
 constexpr double kPictureWidth = 420;
 constexpr double kDisplayHeight = 375;
 constexpr double kSpinnerWidth = 255;
-constexpr int kHelpTopics[3] = {8, 9, 17};
+constexpr int kHelpTopics[4] = {8, 9, 17, 18};
 const std::string kStandardEditor = "NOTEPAD.EXE";
 
 const QColor kDialogGrey(0x80, 0x80, 0x80);
@@ -47,13 +50,6 @@ const QColor kDisplayText(0xFF, 0xFF, 0x80);  // &H0080FFFF&
 
 const char* const kWindowFilterWave = "ﾌｧｲﾙ形式(*.WAV)|*.WAV|全てのﾌｧｲﾙ(*.*)|*.*";
 const char* const kWindowFilterExe = "実行形式(*.EXE)|*.EXE|全てのﾌｧｲﾙ(*.*)|*.*";
-
-// A caption as its tooltip: without the access key, between single blanks.
-QString tipFor(QString caption) {
-  caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
-  caption.remove(QLatin1Char('&'));
-  return QLatin1Char(' ') + caption.trimmed() + QLatin1Char(' ');
-}
 
 // "説明(*.WAV)|*.WAV|..." as a Qt filter: "説明 (*.WAV *.wav);;...". Patterns match either
 // case, and "*.*" becomes "*" so that files without an extension are offered too.
@@ -111,8 +107,9 @@ SettingsDialog::SettingsDialog(AppState& state, Platform& platform, WindowOpener
   setPalette(grey);
   setAutoFillBackground(true);
 
-  tabs_ = new TabControl({QStringLiteral("環境設定"), QStringLiteral("初期設定"), QStringLiteral("採点設定")},
-                         kTabStrip, this);
+  tabs_ = new TabControl(
+      {QStringLiteral("環境設定"), QStringLiteral("初期設定"), QStringLiteral("採点設定"), QStringLiteral("練習内容")},
+      kTabStrip, this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
   tabs_->setToolTip(QStringLiteral(" 各種設定 "));
   tabs_->setPalette(pages);
@@ -122,6 +119,8 @@ SettingsDialog::SettingsDialog(AppState& state, Platform& platform, WindowOpener
   buildKankyo();
   buildShoki();
   buildSaiten();
+  practice_ = new PracticeTab(platform_, tabs_->page(Renshuu));
+  connect(practice_, &PracticeTab::presetChosen, this, &SettingsDialog::applyPreset);
   buildButtons();
   bindControls();
   load();
@@ -134,36 +133,17 @@ SettingsDialog::SettingsDialog(AppState& state, Platform& platform, WindowOpener
 // Building the controls
 
 QCheckBox* SettingsDialog::checkBox(const QString& name, const QString& caption, QWidget* parent, double x, double y) {
-  const Twips t = Twips::forWidget(this);
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(name);
-  box->setFont(zorbin::font(Face::GothicP, 11.25));
-  box->setToolTip(tipFor(caption));
-  box->setGeometry(
-      QRect(t.point(x, y), QSize(box->sizeHint().width(), std::max(t.px(kRowHeight), box->sizeHint().height()))));
-  return box;
+  return dialogCheckBox(name, caption, parent, x, y);
 }
 
 QRadioButton* SettingsDialog::optionButton(const QString& name, const QString& caption, QWidget* parent, double x,
                                            double y) {
-  const Twips t = Twips::forWidget(this);
-  auto* option = new QRadioButton(caption, parent);
-  option->setObjectName(name);
-  option->setFont(zorbin::font(Face::GothicP, 11.25));
-  option->setToolTip(tipFor(caption));
-  option->setGeometry(
-      QRect(t.point(x, y), QSize(option->sizeHint().width(), std::max(t.px(kRowHeight), option->sizeHint().height()))));
-  return option;
+  return dialogOption(name, caption, parent, x, y);
 }
 
 QGroupBox* SettingsDialog::frame(const QString& name, const QString& caption, int page, double x, double y, double w,
                                  double h) {
-  auto* box = new QGroupBox(caption, tabs_->page(page));
-  box->setObjectName(name);
-  box->setFont(zorbin::font(Face::GothicP, 9.75));
-  if (!caption.isEmpty()) box->setToolTip(tipFor(caption));
-  box->setGeometry(Twips::forWidget(this).rect(x, y, w, h));
-  return box;
+  return dialogFrame(name, caption, tabs_->page(page), x, y, w, h);
 }
 
 QToolButton* SettingsDialog::pictureButton(const QString& name, const QString& tooltip, bool play, QWidget* parent,
@@ -480,6 +460,13 @@ void SettingsDialog::bindControls() {
 
   for (int i = 0; i < 6; ++i) bindings_.push_back({Saiten, keys::OptSaiten(i), shownCount(label2_[i], upDown2_[i])});
   for (int n = 0; n < 4; ++n) bindings_.push_back({Saiten, keys::OptWave2(n), heldCopy(keys::OptWave2(n))});
+
+  for (std::string_view key : PracticeTab::keys()) {
+    bindings_.push_back({Renshuu,
+                         std::string(key),
+                         {[this, key](const std::string& text) { practice_->showText(key, text); },
+                          [this, key] { return practice_->text(key); }}});
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -523,6 +510,41 @@ bool SettingsDialog::saveShoki() { return saveBindings(Shoki); }
 
 bool SettingsDialog::saveSaiten() { return saveBindings(Saiten); }
 
+bool SettingsDialog::saveRenshuu() {
+  bool kept = saveBindings(Renshuu);
+  // A preset chosen on this tab also set values of 初期設定; they are saved with it.
+  for (const Binding& binding : bindings_) {
+    if (presetKeys_.count(binding.key)) {
+      kept = state_.settings.store(*state_.store, binding.key, binding.mapping.save()) && kept;
+    }
+  }
+  presetKeys_.clear();
+  return kept;
+}
+
+void SettingsDialog::applyPreset(int grade) {
+  const GradePreset* preset = gradePreset(grade);
+  if (!preset) return;
+  for (const auto& [key, text] : preset->values) {
+    for (const Binding& binding : bindings_) {
+      if (binding.key != key) continue;
+      binding.mapping.load(std::string(text));
+      if (binding.tab != Renshuu) presetKeys_.insert(binding.key);
+    }
+  }
+}
+
+bool SettingsDialog::choicesPossible() {
+  const ChoiceConflict conflict =
+      conflictOf(practice_->choices(), label1_[0]->text().toInt(), label1_[2]->text().toInt());
+  if (conflict == ChoiceConflict::None) return true;
+  setCurrentTab(Renshuu);
+  const std::string_view message = conflictMessage(conflict);
+  platform_.showMessage(this, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
+                        QStringLiteral("設定確認"), MessageIcon::Exclamation);
+  return false;
+}
+
 bool SettingsDialog::reportUnsaved(bool kept) {
   if (!kept) {
     platform_.showMessage(this,
@@ -553,9 +575,11 @@ int SettingsDialog::execModal() {
 }
 
 void SettingsDialog::saveAllAndClose() {
+  if (!choicesPossible()) return;
   bool kept = saveKankyo();
   kept = saveShoki() && kept;
   kept = saveSaiten() && kept;
+  kept = saveRenshuu() && kept;
   emit saved();
   // When the store could not keep the settings the dialog stays open: they hold for this
   // run, and the learner can try again or cancel.
@@ -569,10 +593,15 @@ void SettingsDialog::applyCurrentTab() {
       kept = saveKankyo();
       break;
     case Shoki:
+      if (!choicesPossible()) return;
       kept = saveShoki();
       break;
-    default:
+    case Saiten:
       kept = saveSaiten();
+      break;
+    default:
+      if (!choicesPossible()) return;
+      kept = saveRenshuu();
       break;
   }
   emit saved();

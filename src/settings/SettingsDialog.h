@@ -4,6 +4,7 @@
 #include <QList>
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,22 +20,23 @@ namespace zorbin {
 
 struct AppState;
 class Platform;
+class PracticeTab;
 class TabControl;
 class UpDown;
 class WindowOpener;
 
-// SETTEI, "各種設定": three tabs that edit the settings. It loads its controls from the
-// in-memory copies when it is built; OK saves all three tabs, 適用 the tab in front, キャンセル
-// and the close box nothing. Saving writes the copy and the store together. A sound file
-// chosen here is the sound's in-memory value at once (the store follows when its tab is
-// saved); the editor program chosen here stays in the dialog until its tab is saved.
+// SETTEI, "各種設定": four tabs that edit the settings (the fourth, 練習内容, holds the
+// practice choices). It loads its controls from the in-memory copies when it is built; OK
+// saves every tab, 適用 the tab in front, キャンセル and the close box nothing. Saving writes the copy and the store
+// together. A sound file chosen here is the sound's in-memory value at once (the store follows when its tab is saved);
+// the editor program chosen here stays in the dialog until its tab is saved.
 //
 // The main window shows it beside the other windows (show()); the results log runs it
 // modally (execModal()).
 class SettingsDialog : public QDialog {
   Q_OBJECT
  public:
-  enum Tab { Kankyo = 0, Shoki = 1, Saiten = 2 };
+  enum Tab { Kankyo = 0, Shoki = 1, Saiten = 2, Renshuu = 3 };
 
   SettingsDialog(AppState& state, Platform& platform, WindowOpener& opener, QWidget* parent = nullptr);
 
@@ -52,6 +54,8 @@ class SettingsDialog : public QDialog {
   bool saveKankyo();
   bool saveShoki();
   bool saveSaiten();
+  // 練習内容, with the values of 初期設定 that a preset chosen since the last save set.
+  bool saveRenshuu();
 
   int currentTab() const;
   void setCurrentTab(int tab);
@@ -98,6 +102,11 @@ class SettingsDialog : public QDialog {
   void chooseEditor();
   void playSound(const std::string& key);
   void lowerBoundChanged(int row, int value);
+  // Sets every control the grade's preset has a value for, on whichever tab it is.
+  void applyPreset(int grade);
+  // False, after telling the learner why and showing 練習内容, when the choices shown cannot
+  // give a single problem with the digits and terms shown (a borrow needs two digits).
+  bool choicesPossible();
   void upperBoundChanged(int row, int value);
 
   QCheckBox* checkBox(const QString& name, const QString& caption, QWidget* parent, double x, double y);
@@ -131,8 +140,10 @@ class SettingsDialog : public QDialog {
   std::array<QLabel*, 6> label2_{};
   std::array<UpDown*, 6> upDown2_{};
 
-  std::string optEdit3_;  // the editor program to save as OptEdit2
-  std::string fileR_;     // the program of その他: stored with it, or chosen here
+  PracticeTab* practice_ = nullptr;
+  std::set<std::string> presetKeys_;  // keys of other tabs that a preset set since the last save
+  std::string optEdit3_;              // the editor program to save as OptEdit2
+  std::string fileR_;                 // the program of その他: stored with it, or chosen here
   bool placed_ = false;
 };
 

@@ -10,7 +10,7 @@
 #include "platform/Twips.h"
 
 // Shows the settings dialog with the default settings and saves settings-tab0.png ..
-// settings-tab2.png into the folder given.
+// settings-tab3.png into the folder given.
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 2) {
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
   zorbin::SettingsDialog dialog(state, platform, opener);
   dialog.show();
   const QDir folder(QString::fromLocal8Bit(argv[1]));
-  for (int tab = 0; tab < 3; ++tab) {
+  for (int tab = 0; tab < 4; ++tab) {
     dialog.setCurrentTab(tab);
     QApplication::processEvents();
     const QString file = folder.filePath(QStringLiteral("settings-tab%1.png").arg(tab));

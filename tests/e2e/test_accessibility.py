@@ -120,7 +120,7 @@ class Accessibility(LearnerTest):
         session.activate(main_window)
         session.key("ctrl+k")
         session.activate(session.wait_window(SETTINGS))
-        for page in range(3):
+        for page in range(4):
             self.survey(session, SETTINGS, report)
             session.key("ctrl+Tab")
             time.sleep(0.3)

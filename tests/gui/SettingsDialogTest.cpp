@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -328,20 +330,26 @@ TEST_F(SettingsDialogTest, ApplySavesOnlyTheTabInFront) {
   std::set<std::string> saiten;
   for (int i = 0; i < 6; ++i) saiten.insert(keys::OptSaiten(i));
   for (int n = 0; n < 4; ++n) saiten.insert(keys::OptWave2(n));
-  const std::set<std::string>* tabKeys[3] = {&kankyo, &shoki, &saiten};
+  const std::set<std::string> renshuu{std::string(keys::OptCarry),   std::string(keys::OptBorrow),
+                                      std::string(keys::OptDan),     std::string(keys::OptDanOrder),
+                                      std::string(keys::OptTaxRate), std::string(keys::OptTaxMode),
+                                      std::string(keys::OptGrade)};
+  const std::set<std::string>* tabKeys[4] = {&kankyo, &shoki, &saiten, &renshuu};
 
-  for (int tab = 0; tab < 3; ++tab) {
+  for (int tab = 0; tab < 4; ++tab) {
     SCOPED_TRACE(tab);
     open();
     set("Check1(5)", "1");   // tab 0: OptDEnd(3)
     set("Label1(1)", "20");  // tab 1: OptToi
     set("Label2(5)", "40");  // tab 2: OptSaiten(5)
+    set("Option4", "1");     // tab 3: OptCarry
     dialog->setCurrentTab(tab);
     apply();
     EXPECT_EQ(store.written, *tabKeys[tab]);
     EXPECT_EQ(stored(keys::OptDEnd(3)), tab == 0 ? "1" : "0");
     EXPECT_EQ(stored(keys::OptToi), tab == 1 ? "20" : "10");
     EXPECT_EQ(stored(keys::OptSaiten(5)), tab == 2 ? "40" : "49");
+    EXPECT_EQ(stored(keys::OptCarry), tab == 3 ? "1" : "0");
     EXPECT_EQ(dialog->result(), 0) << "Apply keeps the dialog open";
     SetUp();
   }
@@ -547,7 +555,7 @@ TEST_F(SettingsDialogTest, OutOfRangeValuesAreShownClampedAndStoredOnlyWhenSaved
   }
   for (const char* tab : {"5", "-1", "x"}) {
     given(keys::OptLATab, tab);
-    EXPECT_EQ(open().currentTab(), std::string(tab) == "5" ? 2 : 0) << tab;
+    EXPECT_EQ(open().currentTab(), std::string(tab) == "5" ? 3 : 0) << tab << ": the last tab, or the first";
   }
 }
 
@@ -739,22 +747,24 @@ TEST_F(SettingsDialogTest, HelpOpensTheTopicOfTheTabInFront) {
   dialog->show();
   QApplication::setActiveWindow(dialog.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-  for (int tab : {0, 1, 2}) {
+  for (int tab : {0, 1, 2, 3}) {
     dialog->setCurrentTab(tab);
     press("Command1(3)");
     QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_F1);
   }
-  EXPECT_EQ(opener.calls, QStringList({"help:1:8", "help:1:8", "help:1:9", "help:1:9", "help:1:17", "help:1:17"}));
+  EXPECT_EQ(opener.calls, QStringList({"help:1:8", "help:1:8", "help:1:9", "help:1:9", "help:1:17", "help:1:17",
+                                       "help:1:18", "help:1:18"}));
   EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(SettingsDialogTest, TheTabBarSwitchesPages) {
   open();
   auto* tabs = find<TabControl>("SSTab1");
-  EXPECT_EQ(tabs->tabBar()->count(), 3);
+  EXPECT_EQ(tabs->tabBar()->count(), 4);
   EXPECT_EQ(tabs->tabBar()->tabText(0), "環境設定");
   EXPECT_EQ(tabs->tabBar()->tabText(1), "初期設定");
   EXPECT_EQ(tabs->tabBar()->tabText(2), "採点設定");
+  EXPECT_EQ(tabs->tabBar()->tabText(3), "練習内容");
   tabs->tabBar()->setCurrentIndex(1);
   EXPECT_EQ(dialog->currentTab(), 1);
   EXPECT_TRUE(tabs->page(1)->isVisibleTo(tabs));
@@ -795,6 +805,220 @@ TEST_F(SettingsDialogTest, SavingAnnouncesItself) {
   QObject::connect(dialog.get(), &SettingsDialog::saved, [&saves] { ++saves; });
   ok();
   EXPECT_EQ(saves, 2);
+}
+
+// ---------------------------------------------------------------------------------------
+// 練習内容
+
+// The seven keys of the tab as the controls show them: the option arrays by index, the
+// rows as nine "1"/"0", the grade as the preset listed.
+QString practiceShown(const std::function<QString(const QString&)>& read) {
+  QString rows;
+  for (int r = 0; r < 9; ++r) rows += read(QStringLiteral("Check6(%1)").arg(r));
+  return read("Option4") + " " + read("Option5") + " " + rows + " " + read("Option6") + " " + read("Option7") + " " +
+         read("Option8");
+}
+
+TEST_F(SettingsDialogTest, PracticeChoicesLoadIntoTheirControlsAndOkStoresWhatTheLearnerChose) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string_view, const char*>> stored;
+    const char* shown;  // carry, borrow, rows 1..9, order, rate (0: 5 %, 1: 8 %, 2: 10 %), what is asked
+    int grade;          // the entry of Combo1
+  };
+  const Case cases[] = {
+      {"defaults", {}, "0 0 111111111 0 0 0", 0},
+      {"chosen",
+       {{keys::OptCarry, "1"},
+        {keys::OptBorrow, "2"},
+        {keys::OptDan, "000000100"},
+        {keys::OptDanOrder, "1"},
+        {keys::OptTaxRate, "10"},
+        {keys::OptTaxMode, "1"},
+        {keys::OptGrade, "2"}},
+       "1 2 000000100 1 2 1",
+       2},
+      {"outside their domains",
+       {{keys::OptCarry, "7"},
+        {keys::OptBorrow, "x"},
+        {keys::OptDan, ""},
+        {keys::OptDanOrder, "-1"},
+        {keys::OptTaxRate, "7"},
+        {keys::OptTaxMode, "2"},
+        {keys::OptGrade, "9"}},
+       "0 0 111111111 0 0 0",
+       0},
+  };
+  auto reader = [this](const QString& control) { return read(control); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [key, text] : c.stored) given(key, text);
+    open();
+    EXPECT_EQ(practiceShown(reader), QString::fromUtf8(c.shown));
+    EXPECT_EQ(find<QComboBox>("Combo1")->currentIndex(), c.grade);
+    EXPECT_TRUE(store.written.empty());
+
+    set("Option4", "2");
+    set("Option5", "1");
+    for (int r : {0, 1, 3, 4, 5, 7, 8}) set(QStringLiteral("Check6(%1)").arg(r), "0");
+    set("Check6(2)", "1");
+    set("Check6(6)", "1");
+    set("Option6", "2");
+    set("Option7", "1");
+    set("Option8", "1");
+    EXPECT_EQ(read("Option7") + read("Option8"), "11") << "the rate and what is asked are chosen apart";
+    ok();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    const std::pair<std::string_view, const char*> expected[] = {{keys::OptCarry, "2"},       {keys::OptBorrow, "1"},
+                                                                 {keys::OptDan, "001000100"}, {keys::OptDanOrder, "2"},
+                                                                 {keys::OptTaxRate, "8"},     {keys::OptTaxMode, "1"}};
+    for (const auto& [key, text] : expected) {
+      EXPECT_EQ(stored(key), text) << key;
+      EXPECT_EQ(state.settings.value(key), text) << key;
+    }
+    EXPECT_EQ(stored(keys::OptGrade), std::to_string(c.grade));
+    open();
+    EXPECT_EQ(practiceShown(reader), "2 1 001000100 2 1 1") << "shown again on the next opening";
+    SetUp();
+  }
+}
+
+TEST_F(SettingsDialogTest, CancelKeepsThePracticeChoicesAsTheyWere) {
+  const auto before = store.contents();
+  const auto copies = state.settings.all();
+  open();
+  set("Option4", "1");
+  set("Check6(0)", "0");
+  set("Option7", "2");
+  find<QComboBox>("Combo1")->setCurrentIndex(3);
+  emit find<QComboBox>("Combo1")->activated(3);
+  cancel();
+  EXPECT_EQ(store.contents(), before);
+  EXPECT_EQ(state.settings.all(), copies);
+}
+
+TEST_F(SettingsDialogTest, APresetSetsBothTabsAndIsSavedWithItsTab) {
+  open();
+  auto* grades = find<QComboBox>("Combo1");
+  ASSERT_EQ(grades->count(), 7);
+  EXPECT_EQ(grades->itemText(0), "選ばない");
+  EXPECT_EQ(grades->itemText(1), "1年生");
+  EXPECT_EQ(grades->itemText(6), "6年生");
+  auto choose = [&](int grade) {
+    grades->setCurrentIndex(grade);
+    emit grades->activated(grade);
+  };
+
+  // 1年: one-digit sums without carrying; the table in order.
+  choose(1);
+  EXPECT_EQ(read("Label1(0)") + read("Label1(2)") + read("Check3(2)") + read("Check4") + read("Check5"), "12001");
+  EXPECT_EQ(read("Option4") + read("Option5"), "11");
+  EXPECT_TRUE(store.written.empty()) << "nothing is stored before a save";
+  // Apply on 練習内容 saves the tab and what the preset set on 初期設定, nothing else.
+  dialog->setCurrentTab(SettingsDialog::Renshuu);
+  apply();
+  const std::set<std::string> written{
+      std::string(keys::OptCarry),    std::string(keys::OptBorrow),  std::string(keys::OptDan),
+      std::string(keys::OptDanOrder), std::string(keys::OptTaxRate), std::string(keys::OptTaxMode),
+      std::string(keys::OptGrade),    std::string(keys::OptKeta),    std::string(keys::OptKeta2),
+      std::string(keys::OptKou),      std::string(keys::OptMin),     std::string(keys::OptQmod)};
+  EXPECT_EQ(store.written, written);
+  EXPECT_EQ(stored(keys::OptKeta) + stored(keys::OptCarry) + stored(keys::OptGrade), "111");
+  EXPECT_EQ(stored(keys::OptToi), "10") << "the number of problems is the learner's own";
+
+  // The learner changes a value after choosing 5年: the change is what is saved.
+  store.written.clear();
+  choose(5);
+  EXPECT_EQ(read("Label1(0)") + read("Check3(2)") + read("Option7") + read("Option8"), "3121");
+  set("Option7", "1");
+  set("Label1(2)", "6");
+  ok();
+  EXPECT_EQ(stored(keys::OptTaxRate) + "," + stored(keys::OptTaxMode) + "," + stored(keys::OptKou) + "," +
+                stored(keys::OptGrade),
+            "8,1,6,5");
+  // A second Apply after a save writes the tab's own keys again, not 初期設定's.
+  open();
+  dialog->setCurrentTab(SettingsDialog::Renshuu);
+  store.written.clear();
+  apply();
+  EXPECT_EQ(store.written.count(std::string(keys::OptKeta)), 0u);
+}
+
+TEST_F(SettingsDialogTest, ACombinationWithoutAnyProblemIsRefusedWithAMessage) {
+  open();
+  set("Label1(0)", "1");  // one digit
+  set("Option5", "2");    // with borrowing
+  const auto before = store.contents();
+  dialog->show();
+  for (int tab : {SettingsDialog::Shoki, SettingsDialog::Renshuu}) {
+    dialog->setCurrentTab(tab);
+    platform.clear();
+    apply();
+    EXPECT_EQ(store.contents(), before) << tab;
+    EXPECT_EQ(dialog->currentTab(), SettingsDialog::Renshuu) << "the tab of the choice is shown";
+    ASSERT_EQ(platform.callsOf(FakePlatform::Kind::Message).size(), 1) << tab;
+    EXPECT_EQ(platform.callsOf(FakePlatform::Kind::Message)[0].title, "設定確認");
+    EXPECT_TRUE(platform.callsOf(FakePlatform::Kind::Message)[0].text.contains("繰り下がり"))
+        << platform.callsOf(FakePlatform::Kind::Message)[0].text.toStdString();
+  }
+  platform.clear();
+  ok();
+  EXPECT_EQ(store.contents(), before);
+  EXPECT_NE(dialog->result(), QDialog::Accepted);
+  EXPECT_TRUE(dialog->isVisible()) << "OK leaves the dialog open";
+  EXPECT_EQ(platform.callsOf(FakePlatform::Kind::Message).size(), 1);
+  // The other tabs save as ever; a possible combination is saved at once.
+  dialog->setCurrentTab(SettingsDialog::Kankyo);
+  apply();
+  EXPECT_EQ(stored(keys::OptKeta), "2");
+  set("Option5", "1");
+  ok();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(stored(keys::OptKeta) + stored(keys::OptBorrow), "11");
+}
+
+TEST_F(SettingsDialogTest, TheLastRowOfTheTableStaysChosen) {
+  open();
+  for (int r = 0; r < 8; ++r) set(QStringLiteral("Check6(%1)").arg(r), "0");
+  EXPECT_TRUE(platform.callsOf(FakePlatform::Kind::Message).empty());
+  find<QCheckBox>("Check6(8)")->click();
+  EXPECT_EQ(read("Check6(8)"), "1");
+  ASSERT_EQ(platform.callsOf(FakePlatform::Kind::Message).size(), 1);
+  EXPECT_EQ(platform.callsOf(FakePlatform::Kind::Message)[0].text, "九九の段は、一つ以上選んで下さい。");
+  ok();
+  EXPECT_EQ(stored(keys::OptDan), "000000001");
+}
+
+TEST_F(SettingsDialogTest, ThePracticeTabHasCaptionsTooltipsAndNames) {
+  open();
+  const std::pair<const char*, const char*> frames[] = {
+      {"Frame1(14)", " 学年別のおすすめ "},
+      {"Frame1(15)", " 足し算（繰り上がり） "},
+      {"Frame1(16)", " 引き算（繰り下がり） "},
+      {"Frame1(17)", " 九九の段 "},
+      {"Frame1(18)", " 消費税 "},
+  };
+  auto* tabs = find<TabControl>("SSTab1");
+  auto* tab = tabs->page(SettingsDialog::Renshuu);
+  for (const auto& [name, caption] : frames) {
+    auto* frame = find<QGroupBox>(name);
+    EXPECT_EQ(frame->title(), QString::fromUtf8(caption));
+    EXPECT_EQ(frame->toolTip(), QString::fromUtf8(caption));
+    EXPECT_TRUE(tab->isAncestorOf(frame)) << name;
+    EXPECT_TRUE(tabs->rect().contains(QRect(frame->mapTo(tabs, QPoint()), frame->size())))
+        << name << " lies inside the tab control";
+  }
+  const std::pair<const char*, const char*> buttons[] = {
+      {"Option4(1)", "繰り上がりなし"},  {"Option5(2)", "繰り下がりあり"}, {"Check6(6)", "7の段"},
+      {"Option6(1)", "下がり（×9→×1）"}, {"Option7(2)", "10％"},           {"Option8(1)", "税込価格"},
+  };
+  for (const auto& [name, caption] : buttons) {
+    auto* button = find<QAbstractButton>(name);
+    EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+    EXPECT_EQ(button->toolTip(), QLatin1Char(' ') + QString::fromUtf8(caption) + QLatin1Char(' '));
+    EXPECT_TRUE(button->parentWidget()->rect().contains(button->geometry())) << name << " lies inside its frame";
+  }
+  EXPECT_EQ(find<QComboBox>("Combo1")->accessibleName(), "学年別のおすすめ");
 }
 
 }  // namespace

@@ -264,6 +264,7 @@ TEST_F(HelpViewerTest, EveryContextNumberOfTheWindowsOpensItsTopic) {
       {8, QStringLiteral("settings-environment.html"), QStringLiteral("環境設定")},
       {9, QStringLiteral("settings-initial.html"), QStringLiteral("初期設定")},
       {17, QStringLiteral("settings-grading.html"), QStringLiteral("採点設定")},
+      {18, QStringLiteral("settings-practice.html"), QStringLiteral("練習内容")},
       {30, QStringLiteral("log.html"), QStringLiteral("成績一覧")},
       {36, QStringLiteral("drill-add.html"), QStringLiteral("足し算")},
       {56, QStringLiteral("drill-tax.html"), QStringLiteral("消費税")},
