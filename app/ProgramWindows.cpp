@@ -8,6 +8,8 @@
 #include "drills/AnswerListWindow.h"
 #include "drills/DrillWindow.h"
 #include "drills/MultTableWindow.h"
+#include "history/HistoryRecorder.h"
+#include "history/SqliteHistoryStore.h"
 #include "log/EditorTransfer.h"
 #include "log/LogPrinter.h"
 #include "log/LogWindow.h"
@@ -45,8 +47,26 @@ class AfterFirstPaint : public QObject {
 
 }  // namespace
 
-ProgramWindows::ProgramWindows(AppState& state, Platform& platform)
-    : state_(state), platform_(platform), random_(platform.randomSeed()) {}
+ProgramWindows::ProgramWindows(AppState& state, Platform& platform, const QString& historyPath)
+    : state_(state),
+      platform_(platform),
+      random_(platform.randomSeed()),
+      history_(
+          std::make_unique<HistoryRecorder>(historyPath.isEmpty() ? SqliteHistoryStore::defaultPath() : historyPath,
+                                            [&state] { return state.resultsLog; })) {
+  connect(history_.get(), &HistoryRecorder::faulted, this, [this](const QString& reason) {
+    tellAboutHistory(QStringLiteral("学習の記録を保存できません。%1\n\nドリルはこのまま続けられます。"
+                                    "成績一覧への保存もいつもどおりできます。\n\n記録のファイル：%2")
+                         .arg(reason, history_->path()),
+                     MessageIcon::Exclamation);
+  });
+  connect(history_.get(), &HistoryRecorder::damagedFileSetAside, this, [this](const QString& path) {
+    tellAboutHistory(QStringLiteral("学習の記録のファイルが壊れていたため、別の名前で残して、"
+                                    "新しい記録を始めました。\n\n残したファイル：%1")
+                         .arg(path),
+                     MessageIcon::Information);
+  });
+}
 
 ProgramWindows::~ProgramWindows() = default;
 
@@ -78,6 +98,14 @@ void ProgramWindows::openDrill(DrillKind kind) {
   auto* drill = new DrillWindow(state_, platform_, *this, kind, random_);
   drill->setAttribute(Qt::WA_DeleteOnClose);
   drill_ = drill;
+  drillSheet_ = history_->beginSheet(sheetKindOf(kind), drill->sheet().settings, state_.settings.value(keys::OptSol));
+  connect(drill, &DrillWindow::problemAnswered, this,
+          [this](const AnsweredProblem& problem) { history_->recordAnswer(drillSheet_, problem); });
+  connect(drill, &DrillWindow::sheetFinished, this, &ProgramWindows::showHistoryNotices, Qt::QueuedConnection);
+  connect(drill, &DrillWindow::timeLimitReached, this, [this](const FinishedSheet&) {
+    history_->endSheet(drillSheet_, SheetEnding::TimeLimit, false);
+    drillSheet_.clear();
+  });
   // The exit sound counts the wrong answers of the drill opened most recently.
   state_.missCount = 0;
   connect(drill, &DrillWindow::problemAnswered, this, [this](const AnsweredProblem& problem) {
@@ -103,6 +131,9 @@ void ProgramWindows::openDrill(DrillKind kind) {
 
 void ProgramWindows::drillClosing(const FinishedSheet& sheet) {
   leaveResult(sheet);
+  history_->endSheet(drillSheet_, sheet.ending, sheet.saved);
+  drillSheet_.clear();
+  QMetaObject::invokeMethod(this, &ProgramWindows::showHistoryNotices, Qt::QueuedConnection);
   if (list_) {
     list_->storePositionAndClose();
   } else {
@@ -117,9 +148,41 @@ void ProgramWindows::leaveResult(const FinishedSheet& sheet) {
 void ProgramWindows::openMultTable(QWidget* parent) {
   random_ = SeededRandom(platform_.randomSeed());
   MultTableWindow window(state_, platform_, *this, random_, parent);
-  connect(&window, &MultTableWindow::closing, this, &ProgramWindows::leaveResult);
+  const std::string sheet = history_->beginSheet(SheetKind::MultTable, SheetSettings::fromSettings(state_.settings),
+                                                 state_.settings.value(keys::OptSol));
+  connect(&window, &MultTableWindow::problemAnswered, this,
+          [this, sheet](const AnsweredProblem& problem) { history_->recordAnswer(sheet, problem); });
+  connect(&window, &MultTableWindow::closing, this, [this, sheet](const FinishedSheet& finished) {
+    leaveResult(finished);
+    history_->endSheet(sheet, finished.ending, false);
+  });
+  multTableOpen_ = true;
   emit modalWindowOpened(&window);
   window.exec();
+  multTableOpen_ = false;
+  showHistoryNotices();
+}
+
+void ProgramWindows::finishHistory() {
+  for (const std::string& sheet : history_->openSheets()) {
+    const bool finished = sheet == drillSheet_ && drill_ && drill_->sheet().finished();
+    history_->endSheet(sheet, finished ? SheetEnding::Finished : SheetEnding::ClosedPartWay, false);
+  }
+  history_->flush(3000);
+}
+
+void ProgramWindows::tellAboutHistory(const QString& text, MessageIcon icon) {
+  historyNotices_.append({text, icon});
+  showHistoryNotices();
+}
+
+void ProgramWindows::showHistoryNotices() {
+  const bool working = multTableOpen_ || (!drillSheet_.empty() && drill_ && !drill_->sheet().finished());
+  if (working) return;
+  while (!historyNotices_.isEmpty()) {
+    const Notice notice = historyNotices_.takeFirst();
+    platform_.showMessage(main_.get(), notice.text, QStringLiteral("学習の記録確認"), notice.icon);
+  }
 }
 
 void ProgramWindows::openLog(QWidget* parent) {

@@ -2,7 +2,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 #include <memory>
+#include <string>
 
 #include "common/WindowOpener.h"
 #include "core/FinishedSheet.h"
@@ -14,6 +17,7 @@ struct AppState;
 class AnswerListWindow;
 class DrillWindow;
 class HelpViewer;
+class HistoryRecorder;
 class LogWindow;
 class MainWindow;
 class SettingsDialog;
@@ -24,7 +28,8 @@ class SettingsDialog;
 class ProgramWindows : public QObject, public WindowOpener {
   Q_OBJECT
  public:
-  ProgramWindows(AppState& state, Platform& platform);
+  // historyPath: the learning history's file; empty for the user's own.
+  ProgramWindows(AppState& state, Platform& platform, const QString& historyPath = {});
   ~ProgramWindows() override;
 
   // Shows the main window; once it has been drawn, the sound output is made ready in the
@@ -42,6 +47,11 @@ class ProgramWindows : public QObject, public WindowOpener {
   DrillWindow* drillWindow() const;
   AnswerListWindow* answerList() const;
   SettingsDialog* settingsDialog() const;
+  HistoryRecorder& history() const { return *history_; }
+
+  // Just before the process ends (the exit sequence, the time limit): the sheets still open
+  // are ended in the history and everything handed to it is written.
+  void finishHistory();
 
  signals:
   // A modal window was built and is about to run; tests drive it from here.
@@ -51,6 +61,9 @@ class ProgramWindows : public QObject, public WindowOpener {
   void drillClosing(const FinishedSheet& sheet);
   // What a sheet closed after an answer leaves for the exit sound: its rate.
   void leaveResult(const FinishedSheet& sheet);
+  // A message about the history waits until no sheet is being worked.
+  void tellAboutHistory(const QString& text, MessageIcon icon);
+  void showHistoryNotices();
 
   AppState& state_;
   Platform& platform_;
@@ -60,6 +73,14 @@ class ProgramWindows : public QObject, public WindowOpener {
   QPointer<DrillWindow> drill_;
   QPointer<AnswerListWindow> list_;
   QPointer<SettingsDialog> settings_;
+  std::unique_ptr<HistoryRecorder> history_;
+  std::string drillSheet_;  // the drill's sheet in the history; empty when none is open
+  bool multTableOpen_ = false;
+  struct Notice {
+    QString text;
+    MessageIcon icon;
+  };
+  QList<Notice> historyNotices_;
 };
 
 }  // namespace zorbin

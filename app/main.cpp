@@ -81,6 +81,7 @@ int main(int argc, char* argv[]) {
   zorbin::QSettingsBackend store;
   zorbin::AppState state;
   zorbin::ProgramWindows windows(state, platform);
+  platform.beforeEnd = [&windows] { windows.finishHistory(); };
 
   zorbin::StartupHooks hooks;
   hooks.showSplash = [&state] { zorbin::showSplash(state); };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "common/WindowOpener.h"
 #include "core/AppState.h"
 #include "drills/DrillWindow.h"
+#include "history/HistoryRecorder.h"
 #include "platform/FakePlatform.h"
 
 using namespace zorbin;
@@ -69,6 +71,32 @@ BENCHMARK(EnterToNextBox)
     ->Arg(static_cast<int>(DrillKind::Division))
     ->ComputeStatistics("min", fastest)
     ->Unit(benchmark::kMicrosecond);
+
+// The same with the learning history on: every answer handed to the recorder, which writes
+// it (durably, into a real file) on its own thread while the learner goes on.
+void EnterToNextBoxWithHistory(benchmark::State& state) {
+  Run run;
+  QTemporaryDir dir;
+  HistoryRecorder history(dir.filePath(QStringLiteral("history.sqlite")), [] { return ResultsLog{}; });
+  std::unique_ptr<DrillWindow> window;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!window || window->sheet().finished()) {
+      window = run.open(DrillKind::Subtraction);
+      const std::string sheet = history.beginSheet(SheetKind::Subtraction, window->sheet().settings, "bench");
+      QObject::connect(window.get(), &DrillWindow::problemAnswered, &history,
+                       [&history, sheet](const AnsweredProblem& problem) { history.recordAnswer(sheet, problem); });
+    }
+    auto* box = qobject_cast<QLineEdit*>(window->focusWidget());
+    const int i = window->sheet().answeredCount;
+    box->setText(QString::number(window->sheet().answer[i] + (i % 3 == 0 ? 1 : 0)));
+    state.ResumeTiming();
+    QTest::keyClick(box, Qt::Key_Return);
+    benchmark::DoNotOptimize(window->focusWidget());
+  }
+  history.flush(60000);
+}
+BENCHMARK(EnterToNextBoxWithHistory)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
 
 // The same, with the repaint that follows on the screen.
 void EnterToNextBoxPainted(benchmark::State& state) {

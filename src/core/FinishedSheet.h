@@ -18,6 +18,7 @@ struct AnsweredProblem {
   std::string typed;                   // the reply exactly as typed
   bool correct = false;
   int seconds = 0;  // seconds spent on it as the drill counted them
+  int millis = 0;   // measured from the question put to its Enter; 0 where it was not measured
 
   friend bool operator==(const AnsweredProblem&, const AnsweredProblem&) = default;
 };

@@ -116,8 +116,9 @@ std::string problemText(SheetKind kind, const std::vector<std::int32_t>& operand
       return term(1) + " － " + term(0);
     case SheetKind::Multiplication:
     case SheetKind::Tax:
-    case SheetKind::MultTable:
       return term(1) + " × " + term(0);
+    case SheetKind::MultTable:
+      return term(0) + " × " + term(1);
     case SheetKind::Division:
       return term(0) + " ÷ " + term(1);
     case SheetKind::Addition:

@@ -84,7 +84,8 @@ struct SheetRecord {
 struct AnswerRecord {
   std::string uuid;
   int number = 1;                      // the problem's number on its sheet, from 1
-  std::vector<std::int32_t> operands;  // in the order the sheet holds them (Sheet::operand)
+  std::vector<std::int32_t> operands;  // in the order the sheet holds them (Sheet::operand);
+                                       // 九九: multiplicand, multiplier
   std::int32_t answer = 0;             // the right answer
   std::string typed;                   // exactly as typed, possibly empty
   bool correct = false;

@@ -33,9 +33,11 @@ std::vector<double> movingMedian(std::span<const double> values, int window) {
 std::optional<FactAnswer> factOf(SheetKind kind, const AnswerRecord& answer) {
   if (kind != SheetKind::MultTable && kind != SheetKind::Multiplication) return std::nullopt;
   if (answer.operands.size() < 2) return std::nullopt;
-  // Term 1 is the multiplicand (the upper number, the row of the table), term 0 the multiplier.
-  const int multiplicand = answer.operands[1];
-  const int multiplier = answer.operands[0];
+  // The table keeps multiplicand and multiplier; a 掛け算 sheet keeps the multiplier (the
+  // lower number) first and the multiplicand (the upper one) second.
+  const bool table = kind == SheetKind::MultTable;
+  const int multiplicand = answer.operands[table ? 0 : 1];
+  const int multiplier = answer.operands[table ? 1 : 0];
   if (multiplicand < 1 || multiplicand > 9 || multiplier < 1 || multiplier > 9) return std::nullopt;
   return FactAnswer{multiplicand, multiplier, answer.correct, answer.millis};
 }

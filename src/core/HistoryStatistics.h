@@ -28,8 +28,9 @@ struct FactAnswer {
   int millis = 0;
 };
 
-// The answers of a sheet that are 9x9 facts: every answer of a 九九 sheet, and the answers
-// of a 掛け算 sheet whose two operands both have one digit. nullopt for the others.
+// The answers of a sheet that are 9x9 facts: every answer of a 九九 sheet (operands
+// multiplicand, multiplier), and the answers of a 掛け算 sheet (multiplier, multiplicand)
+// whose two operands both have one digit. nullopt for the others.
 std::optional<FactAnswer> factOf(SheetKind kind, const AnswerRecord& answer);
 
 struct FactCell {

@@ -31,7 +31,7 @@ MultTableDrill::MultTableDrill(MultTableOptions options, RandomSource& random)
   put(options_.order == QuestionOrder::TableOrder ? startRow(-1) : draw());
 }
 
-MultTableDrill::Step MultTableDrill::answer(std::string_view text, int seconds) {
+MultTableDrill::Step MultTableDrill::answer(std::string_view text, int seconds, int millis) {
   Step step;
   step.answered = current_;
   if (text.empty() && options_.emptyAnswerRefused) {
@@ -46,7 +46,8 @@ MultTableDrill::Step MultTableDrill::answer(std::string_view text, int seconds) 
                       current_.product(),
                       std::string(text),
                       right,
-                      seconds});
+                      seconds,
+                      millis});
   step.outcome = right ? Outcome::Right : Outcome::Wrong;
   put(options_.order == QuestionOrder::TableOrder ? nextInOrder() : draw());
   step.next = current_;

@@ -60,10 +60,12 @@ class MultTableDrill {
   // default); at random, a random line of the rows asked.
   MultTableDrill(MultTableOptions options, RandomSource& random);
 
-  // Marks the text typed for the open question, `seconds` after it was put, and puts the
-  // next one, unless the answer is refused (empty while empty answers are refused), which
-  // changes nothing.
-  Step answer(std::string_view text, int seconds);
+  // Marks the text typed for the open question, `seconds` (`millis`) after it was put, and
+  // puts the next one, unless the answer is refused (empty while empty answers are
+  // refused), which changes nothing.
+  Step answer(std::string_view text, int seconds, int millis = 0);
+  // Every answer given, in order.
+  const std::vector<AnsweredProblem>& answers() const { return answers_; }
 
   TableLine current() const { return current_; }
   int correct() const { return correct_; }      // Sei

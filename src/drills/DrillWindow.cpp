@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "common/ClockStatusBar.h"
 #include "common/Fonts.h"
@@ -246,6 +247,7 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
   showPage(session_->pageTop(1), session_->pageEnd(1));
   frames_[0].box->setEnabled(true);
   frames_[0].box->setFocus();
+  questionTime_.start();
   updatePagingActions();
   installEventFilter(this);
 }
@@ -549,6 +551,7 @@ void DrillWindow::answerEntered(int box) {
   if (answering_ || closed_ || terminated_ || !session_->isActiveBox(box)) return;
   FrameControls& c = frames_[static_cast<size_t>(box)];
   const QString typed = c.box->text();
+  const qint64 millis = questionTime_.elapsed();
   const Outcome outcome = session_->accept(typed.toStdString(), AnswerSwitches::fromSettings(state_.settings));
   if (outcome.verdict == Verdict::Closed) return;
 
@@ -586,7 +589,10 @@ void DrillWindow::answerEntered(int box) {
   showStatistics();
   c.reply->setText(typed);
   moveOn(outcome);
-  emit problemAnswered(session_->answeredProblem(outcome.problem));
+  questionTime_.restart();
+  AnsweredProblem answered = session_->answeredProblem(outcome.problem);
+  answered.millis = static_cast<int>(std::min<qint64>(millis, std::numeric_limits<int>::max()));
+  emit problemAnswered(answered);
   if (outcome.sheetEnded) endSheet();
   answering_ = false;
   finishDeferredClose();
@@ -659,6 +665,7 @@ void DrillWindow::countSecond() {
   if (result != TickResult::LimitReached) return;
   terminated_ = true;
   timer1_->stop();
+  emit timeLimitReached(finishedSheet());
   const Notice notice = DrillSession::timeLimitNotice();
   platform_.showMessage(this, QString::fromStdString(notice.text), QString::fromStdString(notice.title),
                         MessageIcon::Information);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -64,6 +65,9 @@ class DrillWindow : public QMainWindow {
   // The window is closing by the learner, after its position was stored; the sheet is
   // marked saved after closeAfterSave(). Not sent when the time limit ends the program.
   void closing(const FinishedSheet& sheet);
+  // 999 seconds on one problem: the program ends once the learner has read the message,
+  // without closing the window.
+  void timeLimitReached(const FinishedSheet& sheet);
 
  public slots:
   // Timer1: one more second on the current problem; 999 seconds end the program.
@@ -117,6 +121,7 @@ class DrillWindow : public QMainWindow {
   const DrillLayout& layout_;
   std::unique_ptr<DrillSession> session_;
   const CivilTime started_;
+  QElapsedTimer questionTime_;  // since the active box took the current problem
 
   std::unique_ptr<NumberGlyphs> numberGlyphs_;  // of the operand font
   std::vector<FrameControls> frames_;

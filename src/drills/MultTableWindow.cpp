@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
 #include "common/ClockStatusBar.h"
 #include "common/Fonts.h"
@@ -288,8 +290,9 @@ void MultTableWindow::openQuestion(TableLine line) {
 void MultTableWindow::answerEntered(int line) {
   if (line != table_.current().index()) return;
   QLineEdit* box = boxes_[static_cast<size_t>(line)];
-  const auto seconds = static_cast<int>(questionTime_.elapsed() / 1000);
-  const MultTableDrill::Step step = table_.answer(box->text().toStdString(), seconds);
+  const qint64 millis = std::min<qint64>(questionTime_.elapsed(), std::numeric_limits<int>::max());
+  const MultTableDrill::Step step =
+      table_.answer(box->text().toStdString(), static_cast<int>(millis / 1000), static_cast<int>(millis));
   if (step.outcome == MultTableDrill::Outcome::Refused) {
     platform_.showMessage(this, QStringLiteral("答えを入力して Enter ｷｰを押して下さい。"), QStringLiteral("入力確認"),
                           MessageIcon::Stop);
@@ -302,6 +305,7 @@ void MultTableWindow::answerEntered(int line) {
   box->setText(QString::number(step.answered.product()));
   box->setEnabled(false);
   openQuestion(step.next);
+  emit problemAnswered(table_.answers().back());
 }
 
 void MultTableWindow::refreshClock() {

@@ -41,6 +41,8 @@ class MultTableWindow : public QDialog {
   static QColor tableColour() { return {0xFF, 0xFF, 0xFF}; }
 
  signals:
+  // A question was answered, right or wrong; the next one is open.
+  void problemAnswered(const AnsweredProblem& problem);
   // The window is closing, after its position was stored: every answer given.
   void closing(const FinishedSheet& sheet);
 

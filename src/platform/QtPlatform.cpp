@@ -137,6 +137,7 @@ void QtPlatform::keepOffTaskbar(QWidget* window) {
 }
 
 void QtPlatform::endProgram() {
+  if (beforeEnd) beforeEnd();
   std::fflush(nullptr);
   std::_Exit(0);
 }

@@ -42,6 +42,9 @@ class QtPlatform : public Platform {
   void pressEnter(quint64 window) override;
   void finishTyping() override;
 
+  // Run by endProgram() before the process ends, for what must reach the disk first.
+  std::function<void()> beforeEnd;
+
  private:
   struct Desktop;  // the connection to the X server, where there is one
   std::unique_ptr<Desktop> desktop_;

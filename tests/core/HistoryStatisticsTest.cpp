@@ -75,7 +75,7 @@ TEST_P(Facts, OneDigitMultiplicationsAndTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Facts,
-                         testing::Values(FactCase{"table", SheetKind::MultTable, {4, 7}, std::pair{7, 4}},
+                         testing::Values(FactCase{"table", SheetKind::MultTable, {4, 7}, std::pair{4, 7}},
                                          FactCase{"one_digit_mult", SheetKind::Multiplication, {9, 1}, std::pair{1, 9}},
                                          FactCase{"two_digit_mult", SheetKind::Multiplication, {12, 3}, std::nullopt},
                                          FactCase{"tax", SheetKind::Tax, {5, 3}, std::nullopt},

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ProblemTexts,
                          testing::Values(ProblemCase{SheetKind::Subtraction, {12, 34}, "34 － 12"},
                                          ProblemCase{SheetKind::Multiplication, {7, 6}, "6 × 7"},
                                          ProblemCase{SheetKind::Tax, {5, 123}, "123 × 5"},
-                                         ProblemCase{SheetKind::MultTable, {9, 8}, "8 × 9"},
+                                         ProblemCase{SheetKind::MultTable, {9, 8}, "9 × 8"},
                                          ProblemCase{SheetKind::Division, {84, 7}, "84 ÷ 7"},
                                          ProblemCase{SheetKind::Addition, {9, 5, 12}, "12 ＋ 5 ＋ 9"},
                                          ProblemCase{SheetKind::Division, {84}, "84 ÷ ?"}));

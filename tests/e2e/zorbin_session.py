@@ -142,7 +142,9 @@ class Session:
             if not splash:
                 sections["Config"].setdefault("OptLogo", "0")
             write_ini(self.ini, sections)
-        env = dict(os.environ, DISPLAY=self.display, XDG_CONFIG_HOME=self.config_home,
+        self.data_home = os.path.join(os.path.dirname(self.config_home), "data")
+        self.history = os.path.join(self.data_home, "ZORBIN", "history.sqlite")
+        env = dict(os.environ, DISPLAY=self.display, XDG_CONFIG_HOME=self.config_home, XDG_DATA_HOME=self.data_home,
                    QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    LANG="C.UTF-8", XDG_RUNTIME_DIR=self.tmp, HOME=self.tmp)
         for name in ("QT_IM_MODULE", "XMODIFIERS", "QT_SCALE_FACTOR", "QT_FONT_DPI"):

@@ -66,7 +66,10 @@ TEST_F(HistoryStoreTest, KeepsSheetsAndAnswersExactlyAsWritten) {
   EXPECT_EQ(store->learner("たろう")->uuid, taro->uuid) << "a learner is added once";
 
   SheetRecord sheet = sheetOf(*taro, SheetKind::Subtraction, kNoon);
-  sheet.settings = {20, 3, true, 2, true};
+  sheet.settings.problems = 20;
+  sheet.settings.digits = 3;
+  sheet.settings.fewerDigits = true;
+  sheet.settings.negativeAllowed = true;
   sheet.options = "carry=without";
   ASSERT_TRUE(store->beginSheet(sheet)) << store->status().detail;
   // What the learner typed comes back as typed: markup, quotes, blanks, nothing at all.

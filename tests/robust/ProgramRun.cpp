@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QThread>
 #include <csignal>
@@ -37,6 +38,8 @@ const QList<Command>& everyCommand() {
 ProgramRun::ProgramRun(const QString& programDir, const QString& configHome, qint64 fileSizeLimit) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+  // The learning history beside it, never in the home folder of whoever runs the tests.
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), QFileInfo(configHome).absolutePath() + QStringLiteral("/data"));
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   // No sound server either: the program must stay silent, not wait for one.
   environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));

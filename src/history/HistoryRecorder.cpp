@@ -1,0 +1,167 @@
+#include "HistoryRecorder.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSemaphore>
+#include <QTime>
+#include <QUuid>
+
+#include "history/HistoryWriter.h"
+
+namespace zorbin {
+namespace {
+
+std::int64_t epochOf(const CivilTime& t) {
+  return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute), Qt::LocalTime).toMSecsSinceEpoch();
+}
+
+// The further choices of a sheet as "key=value" lines.
+std::string optionsOf(const SheetSettings& settings) {
+  std::string options;
+  for (const auto& [key, value] : settings.practice.storedTexts()) {
+    options += std::string(key) + "=" + value + "\n";
+  }
+  return options;
+}
+
+}  // namespace
+
+QString faultReason(const StoreStatus& status) {
+  switch (status.fault) {
+    case StoreFault::None:
+      break;
+    case StoreFault::CannotOpen:
+      return QStringLiteral("記録のファイルを作ることも開くこともできません。");
+    case StoreFault::ReadOnly:
+      return QStringLiteral("記録のファイルかそのフォルダーに書き込めません。");
+    case StoreFault::Corrupt:
+      return QStringLiteral("記録のファイルが壊れています。");
+    case StoreFault::Full:
+      return QStringLiteral("ディスクがいっぱいか、書き込みに失敗しました。");
+    case StoreFault::Busy:
+      return QStringLiteral("ほかのぞるびんが記録のファイルを使い続けています。");
+    case StoreFault::TooNew:
+      return QStringLiteral("新しい版のぞるびんが作った記録のファイルです。");
+    case StoreFault::Other:
+      break;
+  }
+  return QStringLiteral("記録のファイルに書き込めませんでした。");
+}
+
+HistoryRecorder::HistoryRecorder(QString path, std::function<ResultsLog()> resultsLog,
+                                 std::function<std::int64_t()> clock, QObject* parent)
+    : QObject(parent),
+      path_(std::move(path)),
+      resultsLog_(std::move(resultsLog)),
+      clock_(clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); }) {
+  thread_.setObjectName(QStringLiteral("history writer"));
+}
+
+HistoryRecorder::~HistoryRecorder() {
+  if (!writer_) return;
+  flush(5000);
+  thread_.quit();
+  thread_.wait();
+}
+
+void HistoryRecorder::ensureStarted(const std::string& learnerName) {
+  if (writer_) return;
+  writer_ = new HistoryWriter(path_);
+  writer_->moveToThread(&thread_);
+  // The writer and its connection to the file end on the thread they worked on.
+  connect(&thread_, &QThread::finished, writer_, &QObject::deleteLater);
+  connect(writer_, &HistoryWriter::faulted, this, &HistoryRecorder::writerFaulted);
+  connect(writer_, &HistoryWriter::damagedFileSetAside, this, &HistoryRecorder::damagedFileSetAside);
+  thread_.start(QThread::LowPriority);
+
+  std::vector<SheetRecord> rows;
+  const ResultsLog log = resultsLog_ ? resultsLog_() : ResultsLog{};
+  for (int n = 1; n <= kLogRows; ++n) {
+    const LogRow& row = log.row(n);
+    const auto saved = logRowTime(row[LogDate], row[LogTime]);
+    if (auto sheet = importedSheet(row, saved ? epochOf(*saved) : 0)) rows.push_back(std::move(*sheet));
+  }
+  post([rows = std::move(rows), learnerName](HistoryWriter& writer) mutable {
+    writer.importLog(std::move(rows), learnerName);
+  });
+}
+
+void HistoryRecorder::post(std::function<void(HistoryWriter&)> job) {
+  HistoryWriter* writer = writer_;
+  QMetaObject::invokeMethod(
+      writer, [writer, job = std::move(job)] { job(*writer); }, Qt::QueuedConnection);
+}
+
+void HistoryRecorder::prepare(const std::string& learnerName) { ensureStarted(learnerName); }
+
+std::string HistoryRecorder::beginSheet(SheetKind kind, const SheetSettings& settings, const std::string& learnerName,
+                                        const PracticeOrigin& origin) {
+  ensureStarted(learnerName);
+  SheetRecord sheet;
+  sheet.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+  sheet.kind = kind;
+  sheet.settings = settings;
+  sheet.options = optionsOf(settings);
+  sheet.practice = origin.practice;
+  sheet.practiceOf = origin.sheetUuid;
+  sheet.startedAt = clock_();
+  open_.insert(QString::fromStdString(sheet.uuid), {});
+  post([sheet, learnerName](HistoryWriter& writer) { writer.beginSheet(sheet, learnerName); });
+  return sheet.uuid;
+}
+
+void HistoryRecorder::recordAnswer(const std::string& sheetUuid, const AnsweredProblem& problem) {
+  const auto open = open_.find(QString::fromStdString(sheetUuid));
+  if (open == open_.end()) return;
+  SheetProgress& p = open->progress;
+  p.answered += 1;
+  if (problem.correct) {
+    p.correct += 1;
+    p.correctSeconds += problem.seconds;
+    p.correctMillis += problem.millis;
+  }
+  p.averageSeconds = static_cast<int>(averageSeconds(p.correctSeconds, p.correct));
+  p.rate = correctRate(p.correct, p.answered);
+
+  AnswerRecord answer;  // its UUID is made on the writing thread
+  answer.number = problem.number;
+  answer.operands = problem.operands;
+  answer.answer = problem.answer;
+  answer.typed = problem.typed;
+  answer.correct = problem.correct;
+  answer.seconds = problem.seconds;
+  answer.millis = problem.millis;
+  answer.answeredAt = clock_();
+  post([sheetUuid, answer = std::move(answer), progress = p](HistoryWriter& writer) {
+    writer.addAnswer(sheetUuid, answer, progress);
+  });
+}
+
+void HistoryRecorder::endSheet(const std::string& sheetUuid, SheetEnding ending, bool saved) {
+  if (!open_.remove(QString::fromStdString(sheetUuid))) return;
+  const std::int64_t endedAt = clock_();
+  post([sheetUuid, ending, endedAt, saved](HistoryWriter& writer) {
+    writer.endSheet(sheetUuid, ending, endedAt, saved);
+  });
+}
+
+std::vector<std::string> HistoryRecorder::openSheets() const {
+  std::vector<std::string> sheets;
+  for (auto it = open_.cbegin(); it != open_.cend(); ++it) sheets.push_back(it.key().toStdString());
+  return sheets;
+}
+
+bool HistoryRecorder::flush(int timeoutMs) {
+  if (!writer_) return true;
+  auto written = std::make_shared<QSemaphore>();
+  post([written](HistoryWriter&) { written->release(); });
+  return written->tryAcquire(1, timeoutMs);
+}
+
+void HistoryRecorder::writerFaulted(const QString& reason) {
+  if (told_) return;
+  told_ = true;
+  emit faulted(reason);
+}
+
+}  // namespace zorbin

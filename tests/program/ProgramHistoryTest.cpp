@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "ProgramWindows.h"
+#include "core/AppState.h"
+#include "drills/DrillWindow.h"
+#include "drills/MultTableWindow.h"
+#include "history/HistoryRecorder.h"
+#include "history/SqliteHistoryStore.h"
+#include "platform/FakePlatform.h"
+#include "shell/MainWindow.h"
+
+namespace zorbin {
+namespace {
+
+using Kind = FakePlatform::Kind;
+
+// The whole program offscreen, with a learning history of its own.
+class ProgramHistoryTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    state.store = &store;
+    state.programDir = QCoreApplication::applicationDirPath().toStdString();
+    loadSplashSwitch(store, state.settings);
+    loadRemainingSettings(store, state.settings, ScreenTwips{19200, 14400});
+    state.settings.set(keys::OptMsg0, "2");  // no feedback between the answers
+    state.settings.set(keys::OptSol, "さくら");
+    state.setDateTime(platform.clock);
+    windows.showMainWindow();
+  }
+  void TearDown() override {
+    if (windows.drillWindow()) delete windows.drillWindow();
+  }
+
+  void answer(const QString& text) {
+    DrillWindow* drill = windows.drillWindow();
+    auto* box = qobject_cast<QLineEdit*>(drill->focusWidget());
+    ASSERT_NE(box, nullptr);
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  QString right(int i) const { return QString::number(windows.drillWindow()->sheet().answer[i]); }
+  QString wrong(int i) const { return QString::number(windows.drillWindow()->sheet().answer[i] + 1); }
+  void closeDrill() {
+    windows.drillWindow()->close();
+    QCoreApplication::processEvents();
+  }
+  std::vector<SheetRecord> recorded() {
+    EXPECT_TRUE(windows.history().flush(10000));
+    SqliteHistoryStore reader(path);
+    EXPECT_TRUE(reader.open()) << reader.status().detail;
+    return reader.sheets({});
+  }
+  std::vector<AnswerRecord> answersOf(const SheetRecord& sheet) {
+    SqliteHistoryStore reader(path);
+    EXPECT_TRUE(reader.open());
+    return reader.answers(sheet.uuid);
+  }
+  // The first sheet of the kind among the recorded ones.
+  static const SheetRecord* find(const std::vector<SheetRecord>& sheets, SheetKind kind, bool imported = false) {
+    for (const SheetRecord& s : sheets) {
+      if (s.kind == kind && s.imported == imported) return &s;
+    }
+    return nullptr;
+  }
+
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("history.sqlite"));
+  MemoryBackend store;
+  FakePlatform platform;
+  AppState state;
+  ProgramWindows windows{state, platform, path};
+};
+
+TEST_F(ProgramHistoryTest, EverySheetIsRecordedWithItsAnswersAndHowItEnded) {
+  state.resultsLog.row(1) = decodeRecord("2026/12/01,午前 09:01,10,2,2,4,90,－,");
+
+  // Closed part way after two answers, one of them wrong.
+  windows.openDrill(DrillKind::Subtraction);
+  const std::vector<std::int32_t> firstOperands{windows.drillWindow()->sheet().operand[0][0],
+                                                windows.drillWindow()->sheet().operand[0][1]};
+  answer(right(0));
+  answer(QStringLiteral("<i>") + wrong(1));
+  closeDrill();
+  // Finished and saved.
+  windows.openDrill(DrillKind::Addition);
+  for (int i = 0; i < 10; ++i) answer(i == 3 ? wrong(i) : right(i));
+  windows.drillWindow()->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(windows.drillWindow(), nullptr);
+  // Ended by the time limit on its second problem.
+  windows.openDrill(DrillKind::Division);
+  answer(right(0));
+  for (int second = 0; second < 999; ++second) windows.drillWindow()->countSecond();
+  ASSERT_EQ(platform.callsOf(Kind::EndProgram).size(), 1);
+  // Two questions of the 9x9 table, the second one wrong.
+  QObject::connect(&windows, &ProgramWindows::modalWindowOpened, [](QWidget* window) {
+    QTimer::singleShot(0, window, [window] {
+      auto* table = static_cast<MultTableWindow*>(window);
+      for (int n = 0; n < 2; ++n) {
+        QLineEdit* box = table->answerBox(table->table().current().index());
+        QTest::keyClicks(box, QString::number(table->table().current().product() + n));
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+      table->close();
+    });
+  });
+  windows.openMultTable(windows.mainWindow());
+
+  const std::vector<SheetRecord> sheets = recorded();
+  ASSERT_EQ(sheets.size(), 5u);
+  const SheetRecord* imported = find(sheets, SheetKind::Subtraction, true);
+  ASSERT_NE(imported, nullptr) << "the results log was taken in";
+  EXPECT_EQ(imported->rate, 90);
+
+  const SheetRecord* partWay = find(sheets, SheetKind::Subtraction);
+  ASSERT_NE(partWay, nullptr);
+  EXPECT_EQ(partWay->ending, SheetEnding::ClosedPartWay);
+  EXPECT_FALSE(partWay->saved);
+  EXPECT_EQ(partWay->answered, 2);
+  EXPECT_EQ(partWay->correct, 1);
+  EXPECT_EQ(partWay->rate, 50);
+  EXPECT_GT(partWay->endedAt, 0);
+  const std::vector<AnswerRecord> partWayAnswers = answersOf(*partWay);
+  ASSERT_EQ(partWayAnswers.size(), 2u);
+  EXPECT_EQ(partWayAnswers[0].operands, firstOperands);
+  EXPECT_TRUE(partWayAnswers[0].correct);
+  EXPECT_FALSE(partWayAnswers[1].correct);
+  EXPECT_EQ(QString::fromStdString(partWayAnswers[1].typed),
+            QStringLiteral("<i>") + QString::number(partWayAnswers[1].answer + 1));
+
+  const SheetRecord* saved = find(sheets, SheetKind::Addition);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->ending, SheetEnding::Finished);
+  EXPECT_TRUE(saved->saved);
+  EXPECT_EQ(saved->rate, 90);
+  EXPECT_EQ(answersOf(*saved).size(), 10u);
+
+  const SheetRecord* timedOut = find(sheets, SheetKind::Division);
+  ASSERT_NE(timedOut, nullptr);
+  EXPECT_EQ(timedOut->ending, SheetEnding::TimeLimit);
+  EXPECT_EQ(timedOut->answered, 1);
+
+  const SheetRecord* table = find(sheets, SheetKind::MultTable);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->ending, SheetEnding::ClosedPartWay);
+  const std::vector<AnswerRecord> tableAnswers = answersOf(*table);
+  ASSERT_EQ(tableAnswers.size(), 2u);
+  EXPECT_TRUE(tableAnswers[0].correct);
+  EXPECT_FALSE(tableAnswers[1].correct);
+  EXPECT_EQ(tableAnswers[0].answer, tableAnswers[0].operands[0] * tableAnswers[0].operands[1]);
+
+  SqliteHistoryStore reader(path);
+  ASSERT_TRUE(reader.open());
+  ASSERT_EQ(reader.learners().size(), 1u);
+  EXPECT_EQ(reader.learners()[0].name, "さくら");
+}
+
+TEST_F(ProgramHistoryTest, TheEndOfTheProgramEndsTheOpenSheet) {
+  windows.openDrill(DrillKind::Multiplication);
+  answer(right(0));
+  windows.finishHistory();
+  const std::vector<SheetRecord> sheets = recorded();
+  ASSERT_EQ(sheets.size(), 1u);
+  EXPECT_EQ(sheets[0].ending, SheetEnding::ClosedPartWay);
+  EXPECT_EQ(sheets[0].answered, 1);
+}
+
+// The history cannot be written (its folder is a file): the drills go on, and the learner is
+// told once, when the sheet is over, not in the middle of it.
+TEST_F(ProgramHistoryTest, AHistoryThatCannotBeWrittenIsToldOnceAfterTheSheet) {
+  QTemporaryDir blocked;
+  QFile(blocked.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+  ProgramWindows program(state, platform, blocked.filePath(QStringLiteral("file/history.sqlite")));
+  program.showMainWindow();
+  const auto historyMessages = [this] {
+    int count = 0;
+    for (const auto& call : platform.callsOf(Kind::Message)) count += call.title == QStringLiteral("学習の記録確認");
+    return count;
+  };
+  program.openDrill(DrillKind::Subtraction);
+  DrillWindow* drill = program.drillWindow();
+  for (int i = 0; i < 3; ++i) {
+    auto* box = qobject_cast<QLineEdit*>(drill->focusWidget());
+    ASSERT_NE(box, nullptr) << "the drill goes on";
+    box->setText(QString::number(drill->sheet().answer[i]));
+    QTest::keyClick(box, Qt::Key_Return);
+    program.history().flush(10000);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(historyMessages(), 0) << "not while the sheet is being worked";
+  drill->close();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(historyMessages(), 1);
+  const auto told = platform.callsOf(Kind::Message).back();
+  EXPECT_TRUE(told.text.startsWith(QStringLiteral("学習の記録を保存できません。"))) << told.text.toStdString();
+  EXPECT_TRUE(told.text.contains(QStringLiteral("成績一覧への保存もいつもどおりできます。")));
+
+  program.openDrill(DrillKind::Addition);
+  program.drillWindow()->close();
+  program.history().flush(10000);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(historyMessages(), 1) << "once per run";
+}
+
+}  // namespace
+}  // namespace zorbin
