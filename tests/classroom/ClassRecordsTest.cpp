@@ -25,7 +25,11 @@ zorbin::SheetRecord fullSheet(const std::string& learnerUuid, SheetKind kind, st
   sheet.uuid = newUuid();
   sheet.learnerUuid = learnerUuid;
   sheet.kind = kind;
-  sheet.settings = {7, 3, true, 4, true};
+  sheet.settings.problems = 7;
+  sheet.settings.digits = 3;
+  sheet.settings.fewerDigits = true;
+  sheet.settings.terms = 4;
+  sheet.settings.negativeAllowed = true;
   sheet.options = "rows=2,3";
   sheet.practice = true;
   sheet.practiceOf = newUuid();

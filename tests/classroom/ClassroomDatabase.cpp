@@ -87,21 +87,15 @@ QSqlDatabase ClassroomDatabase::admin() {
     connection.setDatabaseName(databaseName());
     connection.setUserName(server_.adminUser());
   }
+  // A session from before a restart of the server is gone although it still looks open.
+  if (connection.isOpen() && !QSqlQuery(connection).exec(QStringLiteral("SELECT 1"))) connection.close();
   if (!connection.isOpen()) connection.open();
   return connection;
 }
 
 QString ClassroomDatabase::scalar(const QString& sql) {
-  QSqlDatabase connection = admin();
-  QSqlQuery query(connection);
-  if (!query.exec(sql) || !query.next()) {
-    // The server may have been restarted under the connection: try once more afresh.
-    connection.close();
-    connection.open();
-    QSqlQuery again(connection);
-    if (!again.exec(sql) || !again.next()) return {};
-    return again.value(0).toString();
-  }
+  QSqlQuery query(admin());
+  if (!query.exec(sql) || !query.next()) return {};
   return query.value(0).toString();
 }
 

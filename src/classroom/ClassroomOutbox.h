@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ClassroomServer.h"
+
+namespace zorbin {
+
+class SqliteHistoryStore;
+
+// A batch read from the outbox, with what marks it sent afterwards.
+struct OutboxBatch {
+  struct SheetMark {
+    std::int64_t id = 0;      // the sheet's row in the history file
+    std::int64_t change = 0;  // its change count when it was read
+    bool whole = false;       // every answer waiting on it is in the batch
+  };
+  struct AnswerMark {
+    std::int64_t sheetId = 0;
+    int number = 0;
+  };
+  UploadBatch upload;
+  std::vector<SheetMark> sheets;
+  std::vector<AnswerMark> answers;
+
+  bool empty() const { return sheets.empty(); }
+};
+
+// What this machine's learning history holds that the classroom server may lack. Two tables
+// in the history file, filled by triggers in the same transaction as the history's own
+// writes, name the sheets changed and the answers added since they were last sent: nothing
+// written is missed, whatever part of the program wrote it and whenever the program ended.
+// A sheet changed again while its batch was on the way stays waiting.
+//
+// Used by one thread (the one that opened it), with a connection of its own to the file.
+class ClassroomOutbox {
+ public:
+  explicit ClassroomOutbox(QString historyPath);
+  ClassroomOutbox(const ClassroomOutbox&) = delete;
+  ClassroomOutbox& operator=(const ClassroomOutbox&) = delete;
+  ~ClassroomOutbox();
+
+  // Opens the history (making it when missing) and sets up the outbox. The first time, and
+  // whenever its triggers are found missing, everything the history holds is put in the
+  // outbox (a repeated upload inserts nothing on the server).
+  bool open();
+  const QString& error() const { return error_; }
+
+  // The sheets with anything waiting; nullopt when the history cannot be read.
+  std::optional<int> waitingSheets();
+  // The oldest waiting sheets with their learners and waiting answers, about `maxAnswers`
+  // answers in all (a sheet's answers may be split over batches). Empty when nothing waits;
+  // nullopt when the history cannot be read.
+  std::optional<OutboxBatch> nextBatch(int maxAnswers);
+  // Takes what the batch sent out of the outbox, and notes the time as the last sending.
+  bool markSent(const OutboxBatch& batch, std::int64_t now);
+  // When something was last sent (milliseconds since 1970), 0 when never.
+  std::int64_t lastSent();
+
+ private:
+  bool exec(const QString& statement);
+  bool install();
+
+  QString path_;
+  QString connection_;
+  std::unique_ptr<SqliteHistoryStore> store_;
+  QString error_;
+};
+
+}  // namespace zorbin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <cstdint>
+#include <memory>
+
+#include "ClassroomConfig.h"
+
+namespace zorbin {
+
+// Where the uploading stands, as 学習の記録 shows it.
+struct ClassroomStatus {
+  int waiting = -1;           // sheets with something not yet sent; -1 before the first look
+  std::int64_t lastSent = 0;  // milliseconds since 1970; 0 when nothing was ever sent
+  bool reached = false;       // the last attempt reached the server
+  bool learner = false;       // the server knows the session's role as a learner
+  bool teacher = false;       // ... as a teacher
+  QString account;            // the role the session logged in as
+  QString problem;            // why the last attempt failed; empty when it did not
+};
+
+class UploadWorker;
+
+// Sends what this machine's learning history holds and the classroom server lacks, on a
+// thread of its own with connections of its own, so the learner never waits for it and
+// never sees a server that is away. It looks for something to send every few seconds;
+// after a failure it tries again later, waiting longer each time up to a few minutes. The
+// session is closed whenever nothing is waiting. Each batch is one transaction on the server and is taken out
+// of the outbox only after it committed there, so ending the program (or the machine)
+// at any moment loses nothing and sends nothing twice.
+//
+// Of two copies of the program on one history, only one uploads at a time.
+class ClassroomUploader : public QObject {
+  Q_OBJECT
+ public:
+  struct Timing {
+    int lookMs = 5000;            // between looks while all is well
+    int firstRetryMs = 5000;      // after a first failure, doubled with each further one
+    int longestRetryMs = 300000;  // the longest wait after failures
+    int batchAnswers = 500;       // answers in one transaction
+  };
+
+  ClassroomUploader(ClassroomConfig config, QString historyPath, Timing timing);
+  ClassroomUploader(ClassroomConfig config, QString historyPath);
+  ~ClassroomUploader() override;
+
+  void start();
+  const ClassroomStatus& status() const { return status_; }
+
+ signals:
+  // After every look and every batch sent, on the thread that made the uploader.
+  void statusChanged(const zorbin::ClassroomStatus& status);
+
+ private:
+  QThread thread_;
+  UploadWorker* worker_ = nullptr;  // lives on thread_, deleted when it finishes
+  ClassroomStatus status_;
+};
+
+}  // namespace zorbin
+
+Q_DECLARE_METATYPE(zorbin::ClassroomStatus)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+#include "ClassroomUploader.h"
+
+namespace zorbin {
+
+class ClassroomOutbox;
+class ClassroomServer;
+
+// The uploader's work, on the uploader's thread: each look reads what waits in the outbox
+// and sends it batch by batch, then plans the next look.
+class UploadWorker : public QObject {
+  Q_OBJECT
+ public:
+  UploadWorker(ClassroomConfig config, QString historyPath, ClassroomUploader::Timing timing);
+  ~UploadWorker() override;
+
+  // On the worker's thread: the first look, at once.
+  void begin();
+
+ signals:
+  void statusChanged(const zorbin::ClassroomStatus& status);
+
+ private:
+  void look();
+  // Sends batches until nothing waits; false after a failure (status_.problem says why).
+  bool sendAll();
+  bool holdsTheLock();
+  void failed(const QString& problem);
+  void report() { emit statusChanged(status_); }
+
+  ClassroomConfig config_;
+  QString historyPath_;
+  ClassroomUploader::Timing timing_;
+  QTimer timer_{this};  // a child, so it moves to the worker's thread with it
+  std::unique_ptr<ClassroomOutbox> outbox_;
+  std::unique_ptr<ClassroomServer> server_;
+  std::unique_ptr<QLockFile> lock_;
+  int failures_ = 0;
+  ClassroomStatus status_;
+};
+
+}  // namespace zorbin

@@ -1,0 +1,218 @@
+// The uploader on its own thread, from a real history file to a real classroom database:
+// everything arrives exactly once, also when the server goes away in the middle.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+#include <functional>
+#include <set>
+
+#include "ClassroomDatabase.h"
+#include "classroom/ClassroomOutbox.h"
+#include "classroom/ClassroomUploader.h"
+#include "history/SqliteHistoryStore.h"
+
+namespace {
+
+using classroomtest::ClassroomDatabase;
+using zorbin::ClassroomStatus;
+using zorbin::ClassroomUploader;
+
+ClassroomDatabase* classroom = nullptr;
+
+const ClassroomUploader::Timing quick{50, 100, 400, 10};
+
+std::string newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
+
+// Runs the event loop until the condition holds; false after the time limit.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(2);
+  }
+  return true;
+}
+
+std::set<std::string> serverAnswers(const QString& account) {
+  std::set<std::string> ids;
+  QSqlQuery q(classroom->admin());
+  q.prepare(QStringLiteral("SELECT id::text FROM zorbin.answers WHERE account = ?"));
+  q.addBindValue(account);
+  if (!q.exec()) return ids;
+  while (q.next()) ids.insert(q.value(0).toString().toStdString());
+  return ids;
+}
+
+class Uploader : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    classroom = new ClassroomDatabase;
+    ASSERT_TRUE(classroom->start()) << classroom->error().toStdString();
+    ASSERT_TRUE(classroom->addTeacher(QStringLiteral("sensei")));
+  }
+  static void TearDownTestSuite() {
+    delete classroom;
+    classroom = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    // A role of its own for each test, so the server's rows of each test stay apart.
+    role_ = QStringLiteral("learner_%1").arg(++roles_);
+    ASSERT_TRUE(classroom->addLearner(role_)) << classroom->error().toStdString();
+    history_ = std::make_unique<zorbin::SqliteHistoryStore>(historyPath());
+    ASSERT_TRUE(history_->open()) << history_->status().detail;
+  }
+
+  QString historyPath() const { return dir_.filePath(QStringLiteral("history.sqlite")); }
+
+  // Sheets of `answers` answers each, as the drills write them, all in one transaction.
+  void addSheets(int sheets, int answers) {
+    const zorbin::LearnerRecord learner = *history_->learner("たろう");
+    std::vector<zorbin::SheetWithAnswers> written;
+    for (int s = 0; s < sheets; ++s) {
+      zorbin::SheetWithAnswers sheet;
+      sheet.sheet.uuid = newUuid();
+      sheet.sheet.learnerUuid = learner.uuid;
+      sheet.sheet.startedAt = 1'780'000'000'000 + s * 100'000;
+      sheet.sheet.ending = zorbin::SheetEnding::Finished;
+      sheet.sheet.answered = answers;
+      for (int n = 1; n <= answers; ++n) {
+        zorbin::AnswerRecord a;
+        a.uuid = newUuid();
+        a.number = n;
+        a.operands = {n, s};
+        a.answer = n + s;
+        a.typed = std::to_string(n + s);
+        a.correct = true;
+        a.answeredAt = sheet.sheet.startedAt + n * 1000;
+        sheet.answers.push_back(a);
+      }
+      written.push_back(sheet);
+    }
+    ASSERT_TRUE(history_->addSheets(written)) << history_->status().detail;
+  }
+
+  std::set<std::string> localAnswers() {
+    std::set<std::string> ids;
+    history_->forEachAnswer({}, [&ids](const zorbin::SheetRecord&, const zorbin::AnswerRecord& a) {
+      ids.insert(a.uuid);
+      return true;
+    });
+    return ids;
+  }
+
+  std::unique_ptr<ClassroomUploader> startUploader(const QString& role) {
+    auto uploader = std::make_unique<ClassroomUploader>(classroom->configFor(role), historyPath(), quick);
+    QObject::connect(uploader.get(), &ClassroomUploader::statusChanged,
+                     [this](const ClassroomStatus& status) { statuses_.push_back(status); });
+    uploader->start();
+    return uploader;
+  }
+
+  static bool drained(const ClassroomUploader& uploader) {
+    return uploader.status().waiting == 0 && uploader.status().lastSent > 0;
+  }
+
+  QTemporaryDir dir_;
+  QString role_;
+  std::unique_ptr<zorbin::SqliteHistoryStore> history_;
+  std::vector<ClassroomStatus> statuses_;
+  static int roles_;
+};
+
+int Uploader::roles_ = 0;
+
+TEST_F(Uploader, SendsTheWholeHistoryExactlyOnceAndSaysWhen) {
+  addSheets(12, 7);
+  auto uploader = startUploader(role_);
+  ASSERT_TRUE(waitFor([&] { return drained(*uploader); })) << uploader->status().problem.toStdString();
+  EXPECT_EQ(serverAnswers(role_), localAnswers());
+  EXPECT_EQ(serverAnswers(role_).size(), 84u);
+  EXPECT_EQ(classroom->scalar(QStringLiteral("SELECT count(*) FROM zorbin.sheets WHERE account = '%1'").arg(role_)),
+            QStringLiteral("12"));
+  EXPECT_TRUE(uploader->status().reached);
+  EXPECT_TRUE(uploader->status().learner);
+  EXPECT_EQ(uploader->status().account, role_);
+  EXPECT_TRUE(uploader->status().problem.isEmpty());
+  // It counted down as the batches went.
+  ASSERT_GE(statuses_.size(), 3u);
+  EXPECT_GT(statuses_.front().waiting, 0);
+}
+
+TEST_F(Uploader, WhatIsWrittenLaterFollows) {
+  addSheets(2, 3);
+  auto uploader = startUploader(role_);
+  ASSERT_TRUE(waitFor([&] { return drained(*uploader); })) << uploader->status().problem.toStdString();
+  const std::int64_t firstSending = uploader->status().lastSent;
+  QThread::msleep(5);
+  addSheets(3, 4);
+  ASSERT_TRUE(waitFor([&] { return serverAnswers(role_).size() == 18u && drained(*uploader); }));
+  EXPECT_EQ(serverAnswers(role_), localAnswers());
+  EXPECT_GT(uploader->status().lastSent, firstSending);
+}
+
+TEST_F(Uploader, AServerStoppedInTheMiddleGetsTheRestWhenItIsBack) {
+  addSheets(120, 30);
+  auto uploader = startUploader(role_);
+  // Stopped as soon as the first batches have gone.
+  ASSERT_TRUE(waitFor([&] { return uploader->status().lastSent > 0; }));
+  ASSERT_TRUE(classroom->server().stop(pgtest::PostgresServer::StopMode::Immediate));
+  ASSERT_TRUE(waitFor([&] { return !uploader->status().problem.isEmpty(); }));
+  EXPECT_GT(uploader->status().waiting, 0) << "the upload ended before the server was stopped";
+  EXPECT_FALSE(uploader->status().reached);
+  const int waitingWhileAway = uploader->status().waiting;
+
+  ASSERT_TRUE(classroom->server().start()) << classroom->server().error().toStdString();
+  ASSERT_TRUE(waitFor([&] { return drained(*uploader); })) << uploader->status().problem.toStdString();
+  EXPECT_GT(waitingWhileAway, 0);
+  EXPECT_EQ(serverAnswers(role_).size(), 3600u);
+  EXPECT_EQ(serverAnswers(role_), localAnswers());
+  EXPECT_TRUE(uploader->status().problem.isEmpty());
+}
+
+TEST_F(Uploader, TwoUploadersOnOneHistorySendItOnce) {
+  addSheets(30, 10);
+  auto first = startUploader(role_);
+  auto second = startUploader(role_);
+  ASSERT_TRUE(waitFor([&] { return drained(*first) || drained(*second); }));
+  ASSERT_TRUE(waitFor([&] { return first->status().waiting == 0 && second->status().waiting == 0; }));
+  EXPECT_EQ(serverAnswers(role_), localAnswers());
+  // Only one of them held the history's upload lock and reached the server.
+  EXPECT_NE(first->status().reached, second->status().reached);
+}
+
+TEST_F(Uploader, ATeachersRoleSendsNothingAndSaysWhy) {
+  addSheets(1, 2);
+  auto uploader = startUploader(QStringLiteral("sensei"));
+  ASSERT_TRUE(waitFor([&] { return !uploader->status().problem.isEmpty(); }));
+  EXPECT_EQ(uploader->status().problem, QStringLiteral("sensei は学習者として登録されていないので送れません"));
+  EXPECT_TRUE(uploader->status().teacher);
+  EXPECT_EQ(uploader->status().waiting, 1);
+  EXPECT_TRUE(serverAnswers(QStringLiteral("sensei")).empty());
+}
+
+TEST_F(Uploader, AServerThatIsNotThereLeavesTheHistoryWaiting) {
+  addSheets(2, 2);
+  zorbin::ClassroomConfig nowhere = classroom->configFor(role_);
+  nowhere.connection.append({QStringLiteral("port"), QStringLiteral("1")});
+  ClassroomUploader uploader(nowhere, historyPath(), quick);
+  uploader.start();
+  ASSERT_TRUE(waitFor([&] { return !uploader.status().problem.isEmpty(); }));
+  EXPECT_TRUE(uploader.status().problem.startsWith(QStringLiteral("接続できません")))
+      << uploader.status().problem.toStdString();
+  EXPECT_EQ(uploader.status().waiting, 2);
+  EXPECT_EQ(uploader.status().lastSent, 0);
+  // The history stays open for the drills meanwhile.
+  addSheets(1, 1);
+  EXPECT_EQ(localAnswers().size(), 5u);
+}
+
+}  // namespace
