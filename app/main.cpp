@@ -4,12 +4,16 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ProgramWindows.h"
+#include "classroom/ClassroomConfig.h"
+#include "classroom/ClassroomUploader.h"
 #include "common/Pictures.h"
 #include "core/CommandLine.h"
+#include "history/SqliteHistoryStore.h"
 #include "log/SaveResult.h"
 #include "platform/DisplaySession.h"
 #include "platform/QSettingsBackend.h"
@@ -82,6 +86,14 @@ int main(int argc, char* argv[]) {
   zorbin::AppState state;
   zorbin::ProgramWindows windows(state, platform);
   platform.beforeEnd = [&windows] { windows.finishHistory(); };
+
+  // With a classroom configured by the administrator, the history goes to its server too,
+  // from a thread of its own that starts now and never holds up the windows.
+  std::unique_ptr<zorbin::ClassroomUploader> classroom;
+  if (const auto config = zorbin::findClassroomConfig()) {
+    classroom = std::make_unique<zorbin::ClassroomUploader>(*config, zorbin::SqliteHistoryStore::defaultPath());
+    classroom->start();
+  }
 
   zorbin::StartupHooks hooks;
   hooks.showSplash = [&state] { zorbin::showSplash(state); };

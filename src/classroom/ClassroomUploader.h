@@ -38,7 +38,7 @@ class ClassroomUploader : public QObject {
  public:
   struct Timing {
     int lookMs = 5000;            // between looks while all is well
-    int firstRetryMs = 5000;      // after a first failure, doubled with each further one
+    int firstRetryMs = 2000;      // after a first failure, doubled with each further one
     int longestRetryMs = 300000;  // the longest wait after failures
     int batchAnswers = 500;       // answers in one transaction
   };

@@ -36,6 +36,8 @@ bool UploadWorker::holdsTheLock() {
 }
 
 void UploadWorker::failed(const QString& problem) {
+  // Told once on the terminal, for the administrator; the learner is not troubled with it.
+  if (problem != status_.problem) qWarning("classroom: %s", qUtf8Printable(problem));
   status_.problem = problem;
   report();
   ++failures_;
