@@ -154,9 +154,10 @@ TEST_F(Uploader, WhatIsWrittenLaterFollows) {
   const std::int64_t firstSending = uploader->status().lastSent;
   QThread::msleep(5);
   addSheets(3, 4);
-  ASSERT_TRUE(waitFor([&] { return serverAnswers(role_).size() == 18u && drained(*uploader); }));
+  // The status tells of the second sending once it is done.
+  ASSERT_TRUE(waitFor([&] { return uploader->status().lastSent > firstSending && drained(*uploader); }));
   EXPECT_EQ(serverAnswers(role_), localAnswers());
-  EXPECT_GT(uploader->status().lastSent, firstSending);
+  EXPECT_EQ(serverAnswers(role_).size(), 18u);
 }
 
 TEST_F(Uploader, AServerStoppedInTheMiddleGetsTheRestWhenItIsBack) {
