@@ -59,17 +59,42 @@ bool X11Display::windowManagerRunning() { return !windowProperty(root_, "_NET_SU
 std::vector<unsigned long> X11Display::clientWindows() {
   std::vector<unsigned long> clients = windowProperty(root_, "_NET_CLIENT_LIST");
   if (!clients.empty()) return clients;
-  Window rootReturn = 0;
-  Window parent = 0;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  if (XQueryTree(display_, root_, &rootReturn, &parent, &children, &count) && children) {
-    for (unsigned int i = 0; i < count; ++i) {
-      if (isShown(children[i])) clients.push_back(children[i]);
-    }
-    XFree(children);
+  // No list (no window manager, or one that keeps none, as weston's for Xwayland): the shown
+  // children of the root window, each taken as the program's window inside the frame a
+  // window manager may have put around it.
+  for (const unsigned long child : children(root_)) {
+    if (isShown(child)) clients.push_back(clientInside(child));
   }
   return clients;
+}
+
+std::vector<unsigned long> X11Display::children(unsigned long window) {
+  std::vector<unsigned long> result;
+  Window rootReturn = 0;
+  Window parent = 0;
+  Window* list = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display_, window, &rootReturn, &parent, &list, &count) && list) {
+    result.assign(list, list + count);
+    XFree(list);
+  }
+  return result;
+}
+
+unsigned long X11Display::clientInside(unsigned long frame) {
+  // A program's top-level window carries WM_STATE once it is managed (ICCCM 4.1.3.1); a
+  // frame does not. Frames hold the window a level or two down.
+  std::vector<unsigned long> level{frame};
+  for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+    std::vector<unsigned long> next;
+    for (const unsigned long window : level) {
+      if (!windowProperty(window, "WM_STATE").empty()) return window;
+      const std::vector<unsigned long> inside = children(window);
+      next.insert(next.end(), inside.begin(), inside.end());
+    }
+    level = std::move(next);
+  }
+  return frame;
 }
 
 qint64 X11Display::processOf(unsigned long window) {

@@ -21,7 +21,8 @@ class X11Display {
   _XDisplay* display() const { return display_; }
 
   // The top-level windows the window manager manages, oldest first (without a window
-  // manager: the shown children of the root window).
+  // manager, or with one that keeps no list of them: the shown children of the root window,
+  // each as the program's window inside its frame).
   std::vector<unsigned long> clientWindows();
   // The process a window says it belongs to (_NET_WM_PID), 0 when it does not say.
   qint64 processOf(unsigned long window);
@@ -42,6 +43,8 @@ class X11Display {
   unsigned long atom(const char* name);
   std::vector<unsigned long> windowProperty(unsigned long window, const char* property);
   bool windowManagerRunning();
+  std::vector<unsigned long> children(unsigned long window);
+  unsigned long clientInside(unsigned long frame);
 
   _XDisplay* display_;
   unsigned long root_;
