@@ -152,7 +152,7 @@ class Session:
         if scale:
             env["QT_SCALE_FACTOR"] = str(scale)
         env.update(environment or {})
-        self.env = env
+        self.env = env = self.program_environment(env)
         self.started = time.monotonic()
         with open(os.path.join(self.tmp, "stderr"), "w") as errors:
             self.proc = subprocess.Popen([program], env=env, cwd=self.tmp,
@@ -160,6 +160,14 @@ class Session:
 
     # -- X server and window manager ------------------------------------------------------
     def _start_x(self, size):
+        self.display = self.input_display = self._start_xvfb(size)
+        openbox = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=self.display),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(openbox)
+        wait_for("openbox", lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+
+    def _start_xvfb(self, size):
+        """Starts an Xvfb on a display it picks itself; that display's name."""
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                                  "%dx%dx24" % size, "-nolisten", "tcp", "-dpi", "96"],
@@ -176,14 +184,14 @@ class Session:
         os.close(read_end)
         if not number.strip():
             raise SessionError("Xvfb did not report its display")
-        self.display = ":" + number.decode().strip()
-        openbox = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=self.display),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(openbox)
-        wait_for("openbox", lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+        return ":" + number.decode().strip()
 
-    def x(self, *command, check=True):
-        run = subprocess.run(list(command), env=dict(os.environ, DISPLAY=self.display),
+    def program_environment(self, env):
+        """The program's environment, as the session it runs in sets it."""
+        return env
+
+    def x(self, *command, check=True, display=None):
+        run = subprocess.run(list(command), env=dict(os.environ, DISPLAY=display or self.display),
                              capture_output=True, text=True, timeout=TIMEOUT)
         if check and run.returncode != 0:
             raise SessionError("%s failed: %s" % (" ".join(command), run.stderr.strip()))
@@ -227,16 +235,16 @@ class Session:
 
     # -- input ----------------------------------------------------------------------------
     def key(self, *keys):
-        self.x("xdotool", "key", "--delay", "30", *keys)
+        self.x("xdotool", "key", "--delay", "30", *keys, display=self.input_display)
 
     def type(self, text):
-        self.x("xdotool", "type", "--delay", "15", text)
+        self.x("xdotool", "type", "--delay", "15", text, display=self.input_display)
 
     def click(self, x, y, button=1, repeat=1):
         # Not --sync: it waits for a motion event, which never comes if the pointer is there.
-        self.x("xdotool", "mousemove", str(int(x)), str(int(y)))
+        self.x("xdotool", "mousemove", str(int(x)), str(int(y)), display=self.input_display)
         time.sleep(0.1)
-        self.x("xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button))
+        self.x("xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button), display=self.input_display)
 
     def click_node(self, node, repeat=1):
         x, y, width, height = extents(node)
