@@ -14,6 +14,7 @@ test_packages=(
   xvfb xauth openbox xdotool x11-utils libxtst-dev libxdo-dev libxcb1-dev
   pulseaudio pulseaudio-utils poppler-utils dbus dbus-x11 at-spi2-core python3-pyatspi
   postgresql libqt6sql6-psql
+  cups printer-driver-cups-pdf weston xwayland
 )
 
 packages=("${build_packages[@]}")
