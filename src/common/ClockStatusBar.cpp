@@ -1,12 +1,16 @@
 #include "ClockStatusBar.h"
 
 #include <QLabel>
+#include <QTimer>
 
+#include "core/DateTime.h"
+#include "platform/Platform.h"
 #include "platform/Twips.h"
 
 namespace zorbin {
 
-ClockStatusBar::ClockStatusBar(QWidget* parent) : QStatusBar(parent) {
+ClockStatusBar::ClockStatusBar(Platform& platform, QWidget* parent, const QString& timerName)
+    : QStatusBar(parent), platform_(platform) {
   setObjectName(QStringLiteral("StatusBar1"));
   setSizeGripEnabled(false);
   const Twips t = Twips::forWidget(parent);
@@ -31,6 +35,13 @@ ClockStatusBar::ClockStatusBar(QWidget* parent) : QStatusBar(parent) {
     panels_[i] = label;
   }
   setLearner({});
+
+  refreshClock();
+  timer_ = new QTimer(this);
+  timer_->setObjectName(timerName);
+  timer_->setInterval(kClockMs);
+  connect(timer_, &QTimer::timeout, this, &ClockStatusBar::refreshClock);
+  timer_->start();
 }
 
 void ClockStatusBar::setHint(const QString& text) { panels_[0]->setText(text); }
@@ -40,10 +51,13 @@ void ClockStatusBar::setLearner(const QString& name) {
   panels_[1]->setAccessibleName(panels_[1]->text());
 }
 
-void ClockStatusBar::showClock(const QString& date, const QString& time) {
-  panels_[2]->setText(date);
-  panels_[3]->setText(time);
+void ClockStatusBar::refreshClock() {
+  const CivilTime now = platform_.now();
+  panels_[2]->setText(QString::fromStdString(dateText(now)));
+  panels_[3]->setText(QString::fromStdString(timeText(now)));
 }
+
+void ClockStatusBar::stopClock() { timer_->stop(); }
 
 QLabel* ClockStatusBar::panel(int number) const { return panels_[number - 1]; }
 

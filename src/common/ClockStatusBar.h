@@ -3,24 +3,39 @@
 #include <QStatusBar>
 
 class QLabel;
+class QTimer;
 
 namespace zorbin {
 
+class Platform;
+
 // The four-panel status bar every window carries: the hint, "解答者：" with the learner's
 // name, the date and the time. Panels are QLabels named "StatusBar1.Panel1".."Panel4".
+// The bar keeps its own clock: it shows the platform's time when it is built and reads it
+// anew every 33 seconds on its own timer (named "Timer1" unless the window says otherwise).
 class ClockStatusBar : public QStatusBar {
   Q_OBJECT
  public:
-  explicit ClockStatusBar(QWidget* parent = nullptr);
+  static constexpr int kClockMs = 33000;
+
+  ClockStatusBar(Platform& platform, QWidget* parent, const QString& timerName = QStringLiteral("Timer1"));
 
   void setHint(const QString& text);
   void setLearner(const QString& name);  // panel 2 = "解答者：" + name
-  void showClock(const QString& date, const QString& time);
+  // The window is closing: the clock stands still.
+  void stopClock();
 
   QLabel* panel(int number) const;  // 1..4
+  QTimer* clockTimer() const { return timer_; }
+
+ public slots:
+  // The timer's tick: the date and time read anew and shown.
+  void refreshClock();
 
  private:
+  Platform& platform_;
   QLabel* panels_[4] = {};
+  QTimer* timer_ = nullptr;
 };
 
 }  // namespace zorbin

@@ -18,8 +18,6 @@ struct AppState {
   ResultsLog resultsLog;             // the 25 saved results, loaded at start-up
 
   std::string programDir;   // the folder of the executable and its files
-  std::string dateText;     // status-bar date, refreshed by the clocks
-  std::string timeText;     // status-bar time, refreshed by the clocks
   WaveBuffer seikaiWave;    // correct-answer sound, read at start-up
   WaveBuffer machigaeWave;  // wrong-answer sound, read at start-up
   bool windowsXp = false;   // the version text is "Windows XP": windows are 120 twips taller
@@ -33,10 +31,6 @@ struct AppState {
   void leaveResult(int rate) {
     lastRate = rate;
     drillLeftResult = true;
-  }
-  void setDateTime(const CivilTime& now) {
-    dateText = zorbin::dateText(now);
-    timeText = zorbin::timeText(now);
   }
   // Outer height of the 12000-twip-wide windows.
   int windowHeightTwips() const { return 9000 + (windowsXp ? XPExtra : 0); }

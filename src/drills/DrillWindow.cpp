@@ -226,10 +226,9 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
   buildSidePanel(board);
   kindPicture_->setPixmap(kindPicture);
 
-  status_ = new ClockStatusBar(this);
+  status_ = new ClockStatusBar(platform_, this, QStringLiteral("Timer2"));
   status_->setHint(hintText());
   status_->setLearner(QString::fromStdString(state.settings.value(keys::OptSol)));
-  status_->showClock(QString::fromStdString(state.dateText), QString::fromStdString(state.timeText));
   setStatusBar(status_);
 
   timer1_ = new QTimer(this);
@@ -237,11 +236,6 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
   timer1_->setInterval(1000);
   connect(timer1_, &QTimer::timeout, this, &DrillWindow::countSecond);
   if (session_->timed()) timer1_->start();
-  timer2_ = new QTimer(this);
-  timer2_->setObjectName(QStringLiteral("Timer2"));
-  timer2_->setInterval(33000);
-  connect(timer2_, &QTimer::timeout, this, &DrillWindow::refreshClock);
-  timer2_->start();
 
   placeWindow(this, state_, slot());
   showPage(session_->pageTop(1), session_->pageEnd(1));
@@ -672,11 +666,6 @@ void DrillWindow::countSecond() {
   platform_.endProgram();
 }
 
-void DrillWindow::refreshClock() {
-  state_.setDateTime(platform_.now());
-  status_->showClock(QString::fromStdString(state_.dateText), QString::fromStdString(state_.timeText));
-}
-
 void DrillWindow::showHelpTopic(int index) {
   if (index == 0) {
     opener_.openHelp(HelpCommand::PartialKey, 0);
@@ -705,7 +694,7 @@ void DrillWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   timer1_->stop();
-  timer2_->stop();
+  status_->stopClock();
   if (!closed_ && !terminated_) {
     closed_ = true;
     storePosition();

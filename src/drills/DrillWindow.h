@@ -72,8 +72,6 @@ class DrillWindow : public QMainWindow {
  public slots:
   // Timer1: one more second on the current problem; 999 seconds end the program.
   void countSecond();
-  // Timer2: the date and time in the status bar.
-  void refreshClock();
   void showPreviousPage();
   void showNextPage();
   void showHelpTopic(int index);  // 0 keyword search, 1 this window's topic
@@ -131,7 +129,6 @@ class DrillWindow : public QMainWindow {
   QLabel* kindPicture_ = nullptr;  // Image3
   ClockStatusBar* status_ = nullptr;
   QTimer* timer1_ = nullptr;
-  QTimer* timer2_ = nullptr;
   QAction* save_ = nullptr;
   QAction* back_ = nullptr;
   QAction* next_ = nullptr;

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,7 +26,6 @@ namespace zorbin {
 namespace {
 
 constexpr int kHelpTopic = 97;
-constexpr int kClockMs = 33000;
 const QColor kGrey(0x80, 0x80, 0x80);
 const QColor kBoxGrey(0x40, 0x40, 0x40);
 
@@ -116,22 +114,15 @@ MultTableWindow::MultTableWindow(AppState& state, Platform& platform, WindowOpen
   buildMenu();
   QWidget* board = buildBoard();
   layout->addWidget(board, 1);
-  status_ = new ClockStatusBar(this);
+  status_ = new ClockStatusBar(platform_, this);
   status_->setHint(QStringLiteral(" 解答を入力後、Enter ｷｰ を押すと次へ進めます。"));
   status_->setLearner(QString::fromStdString(state.settings.value(keys::OptSol)));
-  status_->showClock(QString::fromStdString(state.dateText), QString::fromStdString(state.timeText));
   layout->addWidget(status_);
 
   openQuestion(table_.current());
 
   for (QWidget* widget : board->findChildren<QWidget*>()) widget->installEventFilter(this);
   board->installEventFilter(this);
-
-  clock_ = new QTimer(this);
-  clock_->setObjectName(QStringLiteral("Timer1"));
-  clock_->setInterval(kClockMs);
-  connect(clock_, &QTimer::timeout, this, &MultTableWindow::refreshClock);
-  clock_->start();
 
   setFixedOuterSize(this, 12000, state.windowHeightTwips());
   placeWindow(this, state, windowIndex::MultTable);
@@ -308,11 +299,6 @@ void MultTableWindow::answerEntered(int line) {
   emit problemAnswered(table_.answers().back());
 }
 
-void MultTableWindow::refreshClock() {
-  state_.setDateTime(platform_.now());
-  status_->showClock(QString::fromStdString(state_.dateText), QString::fromStdString(state_.timeText));
-}
-
 void MultTableWindow::showHelpTopic(int index) {
   if (index == 0) {
     opener_.openHelp(HelpCommand::PartialKey, 0);
@@ -326,7 +312,7 @@ void MultTableWindow::showAbout() { opener_.openAbout(this); }
 void MultTableWindow::done(int result) {
   if (!closed_) {
     closed_ = true;
-    clock_->stop();
+    status_->stopClock();
     storeWindowPosition(this, state_, "MT_Left", "MT_Top");
     emit closing(table_.finishedSheet(sheetSettings_, started_, platform_.now()));
   }

@@ -10,7 +10,6 @@
 
 class QLabel;
 class QLineEdit;
-class QTimer;
 class QWidget;
 
 namespace zorbin {
@@ -48,7 +47,6 @@ class MultTableWindow : public QDialog {
 
  public slots:
   void done(int result) override;
-  void refreshClock();
   void showHelpTopic(int index);  // 0 keyword search, 1 this window's topic
   void showAbout();
 
@@ -80,7 +78,6 @@ class MultTableWindow : public QDialog {
   std::array<QLineEdit*, kLines> boxes_{};
   QLabel* rate_ = nullptr;
   ClockStatusBar* status_ = nullptr;
-  QTimer* clock_ = nullptr;
   bool closed_ = false;
 };
 

@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -151,7 +150,7 @@ LogWindow::LogWindow(AppState& state, Platform& platform, WindowOpener& opener, 
   clientLayout->addWidget(toolbar_);
   buildGrid();
   clientLayout->addWidget(grid_, 1);
-  status_ = new ClockStatusBar(client_);
+  status_ = new ClockStatusBar(platform_, client_);
   QSizePolicy keepPlace = status_->sizePolicy();
   keepPlace.setRetainSizeWhenHidden(true);
   status_->setSizePolicy(keepPlace);
@@ -164,13 +163,6 @@ LogWindow::LogWindow(AppState& state, Platform& platform, WindowOpener& opener, 
   optPrtStatus_->setChecked(state_.settings.isOn(keys::OptStat));
   placeWindow(this, state_, windowIndex::Log);
   status_->setLearner(text(state_.settings.value(keys::OptSol)));
-  status_->showClock(text(state_.dateText), text(state_.timeText));
-
-  clock_ = new QTimer(this);
-  clock_->setObjectName(QStringLiteral("Timer1"));
-  clock_->setInterval(33000);
-  connect(clock_, &QTimer::timeout, this, &LogWindow::refreshClock);
-  clock_->start();
 }
 
 void LogWindow::buildMenu() {
@@ -455,7 +447,7 @@ void LogWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 void LogWindow::done(int result) {
   const WindowSlot& slot = windowSlot(windowIndex::Log);
   storeWindowPosition(this, state_, slot.leftKey, slot.topKey);
-  clock_->stop();
+  status_->stopClock();
   QDialog::done(result);
 }
 
@@ -524,11 +516,6 @@ void LogWindow::helpChosen(int index) {
     opener_.openHelp(HelpCommand::PartialKey, 0);
   else
     opener_.openHelp(HelpCommand::Context, 30);
-}
-
-void LogWindow::refreshClock() {
-  state_.setDateTime(platform_.now());
-  status_->showClock(text(state_.dateText), text(state_.timeText));
 }
 
 void LogWindow::dressForPrinting(bool inColour, bool withStatusBar) {

@@ -11,7 +11,6 @@
 class QAction;
 class QKeyEvent;
 class QMenuBar;
-class QTimer;
 class QToolBar;
 
 namespace zorbin {
@@ -63,7 +62,6 @@ class LogWindow : public QDialog, public PrintableLog {
   void settingsChosen();
   void aboutChosen();
   void helpChosen(int index);  // 0 keyword search, 1 this window's topic
-  void refreshClock();
 
  protected:
   // Every way of closing ends here: the position is stored first.
@@ -96,7 +94,6 @@ class LogWindow : public QDialog, public PrintableLog {
   QToolBar* toolbar_ = nullptr;
   QWidget* grid_ = nullptr;
   ClockStatusBar* status_ = nullptr;
-  QTimer* clock_ = nullptr;
 
   QAction* filePrint_ = nullptr;
   QAction* editShiteiDelete_ = nullptr;

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTimer>
 #include <QToolBar>
 
 #include "common/ClockStatusBar.h"
@@ -83,17 +82,10 @@ MainWindow::MainWindow(AppState& state, Platform& platform, WindowOpener& opener
   buildMenus();
   buildToolbar();
 
-  statusBar_ = new ClockStatusBar(this);
+  statusBar_ = new ClockStatusBar(platform_, this);
   statusBar_->installEventFilter(this);
   setStatusBar(statusBar_);
-  statusBar_->showClock(qt(state.dateText), qt(state.timeText));
   showLearner();
-
-  clock_ = new QTimer(this);
-  clock_->setObjectName(QStringLiteral("Timer1"));
-  clock_->setInterval(33000);
-  connect(clock_, &QTimer::timeout, this, &MainWindow::refreshClock);
-  clock_->start();
 
   setFixedOuterSize(this, 12000, state.windowHeightTwips());
   placeWindow(this, state, windowIndex::Main);
@@ -210,11 +202,6 @@ void MainWindow::endZorbin() {
     platform_.playWave(wave);
   }
   platform_.endProgram();
-}
-
-void MainWindow::refreshClock() {
-  state_.setDateTime(platform_.now());
-  statusBar_->showClock(qt(state_.dateText), qt(state_.timeText));
 }
 
 void MainWindow::showLearner() { statusBar_->setLearner(qt(state_.settings.value(keys::OptSol))); }

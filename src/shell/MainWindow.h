@@ -3,7 +3,6 @@
 #include <QMainWindow>
 
 class QLabel;
-class QTimer;
 class QToolBar;
 
 namespace zorbin {
@@ -38,8 +37,6 @@ class MainWindow : public QMainWindow {
   void showAbout();
   // Stores the position, plays the farewell or grade sound, ends the program.
   void endZorbin();
-  // Timer1: every 33 s the date and time are read anew and shown.
-  void refreshClock();
 
  protected:
   bool event(QEvent* event) override;
@@ -57,7 +54,6 @@ class MainWindow : public QMainWindow {
   WindowOpener& opener_;
   QToolBar* toolbar_ = nullptr;
   ClockStatusBar* statusBar_ = nullptr;
-  QTimer* clock_ = nullptr;
   bool ending_ = false;
 };
 

@@ -16,7 +16,6 @@ void runStartup(AppState& state, SettingsBackend& store, Platform& platform, con
   if (state.settings.isOn(keys::OptLogo) && hooks.showSplash) hooks.showSplash();
   loadRemainingSettings(store, state.settings, screen);
   if (hooks.loadResultsLog) hooks.loadResultsLog();
-  state.setDateTime(platform.now());
   state.seikaiWave = loadWave(state.wavePath(state.settings.value(keys::OptWave(0))));
   state.machigaeWave = loadWave(state.wavePath(state.settings.value(keys::OptWave(1))));
   state.windowsXp = platform.winVersion() == QStringLiteral("Windows XP");

@@ -35,7 +35,6 @@ int main(int argc, char* argv[]) {
   state.settings.set(zorbin::keys::OptCenter(zorbin::windowSlotOf(kind)), "1");
   zorbin::FakePlatform platform;
   platform.clock = {2026, 12, 20, 15, 25};
-  state.setDateTime(platform.now());
 
   zorbin::NoWindowOpener opener;
   zorbin::SeededRandom random(20261220);

@@ -38,7 +38,6 @@ class DrillWindowTest : public testing::Test {
     loadSplashSwitch(store, state.settings);
     loadRemainingSettings(store, state.settings, ScreenTwips{19200, 14400});
     state.settings.set(keys::OptSol, "山田");
-    state.setDateTime(platform.clock);
     state.seikaiWave.assign(11, 1);
     state.machigaeWave.assign(22, 2);
   }
@@ -552,10 +551,9 @@ TEST_F(DrillWindowTest, StatusBarShowsTheHintTheLearnerAndTheClock) {
   EXPECT_EQ(status->panel(2)->text(), QStringLiteral("解答者：山田"));
   EXPECT_EQ(status->panel(3)->text(), QString::fromStdString(dateText(platform.clock)));
   platform.clock = {2027, 1, 2, 23, 59};
-  w.refreshClock();
+  status->refreshClock();
   EXPECT_EQ(status->panel(3)->text(), QString::fromStdString(dateText(platform.clock)));
   EXPECT_EQ(status->panel(4)->text(), QString::fromStdString(timeText(platform.clock)));
-  EXPECT_EQ(state.timeText, timeText(platform.clock));
 }
 
 TEST_F(DrillWindowTest, TaxWithThePriceIncludedShowsTheRateAsksThePriceAndSaysSo) {

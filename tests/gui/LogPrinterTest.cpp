@@ -29,8 +29,6 @@ class LogPrinterTest : public testing::Test {
     state.settings.store(store, keys::OptStat, "0");
     state.settings.set(keys::OptCenter(windowIndex::Log), "1");
     state.settings.set(keys::OptSol, "山田");
-    state.dateText = "2026/12/20";
-    state.timeText = "午前 09:05";
     const char* marks[] = {"＋", "－", "×", "税", "÷"};
     for (int n = 1; n <= 12; ++n) {
       LogRow& row = state.resultsLog.row(n);

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "core/AppState.h"
@@ -47,8 +48,6 @@ class LogFixture : public testing::Test {
     state.settings.set("L_Left", "1680");
     state.settings.set("L_Top", "1260");
     state.settings.set(keys::OptSol, "山田");
-    state.dateText = "2026/12/20";
-    state.timeText = "午前 09:05";
   }
   void fill(std::initializer_list<int> rows) {
     for (int n : rows) state.resultsLog.row(n) = numbered(n);
@@ -485,10 +484,17 @@ TEST_F(LogWindowTest, StoredOddValuesAreShownAsTheyAre) {
 TEST_F(LogWindowTest, TheClockKeepsRunningWhileOpen) {
   auto window = open();
   platform.clock = {2026, 12, 21, 13, 40};
-  window->refreshClock();
-  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("StatusBar1.Panel3"))->text(), QStringLiteral("2026/12/21"));
+  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("StatusBar1.Panel3"))->text(), QStringLiteral("2026/12/20"));
+  auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 33000);
+  timer->start(1);  // the next tick now
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return window->findChild<QLabel*>(QStringLiteral("StatusBar1.Panel3"))->text() == "2026/12/21"; }));
   EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("StatusBar1.Panel4"))->text(), QStringLiteral("午後 01:40"));
-  EXPECT_EQ(state.timeText, "午後 01:40");
+  window->close();
+  EXPECT_FALSE(timer->isActive()) << "the clock stops with the window";
 }
 
 // Counts the pixels of a picture close to a colour.

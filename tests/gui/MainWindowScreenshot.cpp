@@ -27,7 +27,6 @@ int main(int argc, char* argv[]) {
   state.settings.set(zorbin::keys::OptSol, "山田 花子");
   zorbin::FakePlatform platform;
   platform.clock = {2026, 12, 20, 15, 25};
-  state.setDateTime(platform.now());
 
   zorbin::NoWindowOpener opener;
   zorbin::MainWindow window(state, platform, opener);

@@ -52,7 +52,6 @@ class MainWindowTest : public testing::Test {
     loadSplashSwitch(store, state.settings);
     loadRemainingSettings(store, state.settings, ScreenTwips{15360, 11520});
     state.settings.set(keys::OptSol, "山田");
-    state.setDateTime(platform.clock);
   }
 
   MainWindow& open() {
@@ -476,7 +475,6 @@ TEST_F(MainWindowTest, ClockPanelsChangeOnlyOnTheTimerTick) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return w.clockStatusBar()->panel(3)->text() != QStringLiteral("2026/12/20"); }));
   EXPECT_EQ(w.clockStatusBar()->panel(3)->text(), QStringLiteral("2027/01/05"));
   EXPECT_EQ(w.clockStatusBar()->panel(4)->text(), QStringLiteral("午後 01:05"));
-  EXPECT_EQ(state.dateText, "2027/01/05") << "the texts are shared by every window";
 }
 
 TEST_F(MainWindowTest, LearnerPanelFollowsTheNameOnEveryActivation) {

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "common/ClockStatusBar.h"
 #include "core/AppState.h"
 #include "drills/MultTableWindow.h"
 #include "platform/FakePlatform.h"
@@ -31,8 +33,6 @@ class MultTableWindowTest : public testing::Test {
     state.settings.set(keys::OptCenter(kSlot), "0");
     state.settings.set(keys::OptDEnd(kSlot), "0");
     state.settings.set(keys::OptSol, "山田");
-    state.dateText = "2026/12/20";
-    state.timeText = "09:05";
   }
 
   void open(const char* qmod, const char* per, std::uint64_t seed = 1) {
@@ -274,11 +274,16 @@ TEST_F(MultTableWindowTest, StatusBarShowsTheLearnerAndTheClock) {
   EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel1")->text(), " 解答を入力後、Enter ｷｰ を押すと次へ進めます。");
   EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel2")->text(), "解答者：山田");
   EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel3")->text(), "2026/12/20");
+  EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel4")->text(), "午前 09:05");
   platform.clock = CivilTime{2027, 1, 2, 13, 7};
-  window->refreshClock();
-  EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel3")->text(), QString::fromStdString(state.dateText));
-  EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel4")->text(), QString::fromStdString(state.timeText));
-  EXPECT_NE(state.dateText, "2026/12/20");
+  window->findChild<ClockStatusBar*>()->refreshClock();
+  EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel3")->text(), "2027/01/02");
+  EXPECT_EQ(window->findChild<QLabel*>("StatusBar1.Panel4")->text(), "午後 01:07");
+  auto* timer = window->findChild<QTimer*>("Timer1");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  closeByMenu();
+  EXPECT_FALSE(timer->isActive()) << "the clock stops with the table";
 }
 
 TEST_F(MultTableWindowTest, ABoxTakesTwoCharactersAtMost) {

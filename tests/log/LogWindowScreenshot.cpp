@@ -23,7 +23,6 @@ int main(int argc, char* argv[]) {
   state.programDir = QCoreApplication::applicationDirPath().toStdString();
   state.settings.set(keys::OptSol, "山田　花子");
   state.settings.set(keys::OptCenter(kLogSlot), "1");
-  state.setDateTime({2026, 12, 20, 9, 5});
   const char* records[] = {
       "2026/12/14,午後 04:12,10,2,2,6,70,－,",  "2026/12/15,午後 04:30,20,3,2,5,85,＋,",
       "2026/12/17,午前 10:02,30,2,1,3,93,×,",   "2026/12/18,午後 05:45,10,2,2,9,60,÷,",

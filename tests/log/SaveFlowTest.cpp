@@ -28,7 +28,6 @@ class SaveFlow : public testing::Test {
     loadSplashSwitch(store, state->settings);
     loadRemainingSettings(store, state->settings, ScreenTwips{19200, 14400});
     loadResultsLog(*state, store);
-    state->setDateTime(platform.clock);
   }
 
   void TearDown() override {

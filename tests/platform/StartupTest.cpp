@@ -22,7 +22,8 @@ struct StartupRun {
   StartupRun() {
     hooks.showSplash = [this] { steps.push_back("splash:" + state.settings.value(keys::OptSeiDisp)); };
     hooks.loadResultsLog = [this] { steps.push_back("log:" + state.settings.value(keys::OptStat)); };
-    hooks.showMainWindow = [this] { steps.push_back("main:" + state.dateText); };
+    // The main window comes last, with the sounds already read.
+    hooks.showMainWindow = [this] { steps.push_back("main:" + std::to_string(state.seikaiWave.size())); };
   }
   void writeFile(const QString& name, const QByteArray& bytes) {
     QFile file(programDir.filePath(name));
@@ -38,9 +39,8 @@ TEST(Startup, RunsItsStepsInOrder) {
   run.writeFile(QStringLiteral("MACHIGAE.WAV"), "machigae!");
   run.run();
   // The splash comes before any key but OptLogo is loaded; the log after all of them.
-  EXPECT_EQ(run.steps, (std::vector<std::string>{"splash:", "log:0", "main:2026/12/20"}));
+  EXPECT_EQ(run.steps, (std::vector<std::string>{"splash:", "log:0", "main:6"}));
   EXPECT_EQ(QDir::currentPath(), QDir(run.programDir.path()).canonicalPath());
-  EXPECT_EQ(run.state.timeText, "午前 09:05");
   EXPECT_EQ(run.state.seikaiWave, WaveBuffer({'s', 'e', 'i', 'k', 'a', 'i'}));
   EXPECT_EQ(run.state.machigaeWave.size(), 9u);
   EXPECT_EQ(run.state.settings.value("A_Left"), "1680");
@@ -58,7 +58,7 @@ TEST(Startup, NoSplashWhenSwitchedOffAndSilentWithoutSounds) {
   EXPECT_EQ(run.state.settings.value(keys::OptKou), "8");
   EXPECT_TRUE(run.state.seikaiWave.empty());
   EXPECT_TRUE(run.state.machigaeWave.empty());
-  EXPECT_EQ(run.steps.back(), "main:2026/12/20");
+  EXPECT_EQ(run.steps.back(), "main:0") << "no sound read";
 }
 
 TEST(Startup, ChosenSoundPathsAndTheTallerXpWindows) {

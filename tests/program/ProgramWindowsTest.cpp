@@ -33,7 +33,6 @@ class ProgramWindowsTest : public testing::Test {
     store.write(Section::Position, "SE_Left", "-75");
     loadSplashSwitch(store, state.settings);
     loadRemainingSettings(store, state.settings, ScreenTwips{19200, 14400});
-    state.setDateTime(platform.clock);
     windows.showMainWindow();
   }
   void TearDown() override {
