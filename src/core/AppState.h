@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "DateTime.h"
 #include "ResultsLog.h"
 #include "Settings.h"
 #include "Wave.h"

@@ -77,7 +77,6 @@ class DrillSession {
   static DrillSession start(DrillKind kind, const Settings& settings, RandomSource& random);
 
   const Sheet& sheet() const { return sheet_; }
-  Sheet& sheet() { return sheet_; }
   bool timed() const { return timed_; }
   int pageSize() const { return zorbin::pageSize(windowFor(sheet_.kind)); }
 

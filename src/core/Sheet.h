@@ -99,7 +99,6 @@ struct Sheet {
   std::int64_t correctSeconds = 0;  // sum of the seconds of correctly answered problems
   int correct = 0;                  // Seik
   int missCount = 0;                // wrong answers
-  int listNextLine = 0;             // K_Dummy: next line of the list's second page
 
   bool finished() const { return answeredCount >= settings.problems; }
   // The terms a problem of this sheet has: the addition's term count, two for the others.

@@ -36,7 +36,7 @@ QLabel* listLabel(QWidget* parent, const QString& name, QColor textColour) {
 
 }  // namespace
 
-AnswerListWindow::AnswerListWindow(AppState& state, Platform& platform, Sheet& sheet, DrillWindowType window,
+AnswerListWindow::AnswerListWindow(AppState& state, Platform& platform, const Sheet& sheet, DrillWindowType window,
                                    QWidget* parent)
     : QWidget(parent), state_(state), sheet_(sheet), lastRow_(window == DrillWindowType::Subtract ? 49 : 59) {
   setObjectName(QStringLiteral("SEITOU"));
@@ -96,7 +96,7 @@ void AnswerListWindow::reveal(int problemNumber) {
   // that no sequence of calls can write outside the page.
   const int row = problemNumber - (lastRow_ + 2);
   answers_[static_cast<size_t>(row)]->setText(answer);
-  sheet_.listNextLine = row + 1;
+  nextLine_ = row + 1;
 }
 
 void AnswerListWindow::sheetFinished() {

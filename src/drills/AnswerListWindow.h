@@ -23,7 +23,7 @@ class AnswerListWindow : public QWidget {
  public:
   static constexpr int kRows = 60;
 
-  AnswerListWindow(AppState& state, Platform& platform, Sheet& sheet, DrillWindowType window,
+  AnswerListWindow(AppState& state, Platform& platform, const Sheet& sheet, DrillWindowType window,
                    QWidget* parent = nullptr);
 
   // The index of the last row of a list page: 59 or 49 (Scl).
@@ -31,6 +31,7 @@ class AnswerListWindow : public QWidget {
   QLabel* numberLabel(int row) const { return numbers_[static_cast<size_t>(row)]; }  // Label1(row)
   QLabel* answerLabel(int row) const { return answers_[static_cast<size_t>(row)]; }  // Label2(row)
   QScrollBar* pageScrollBar() const { return scroll_; }                              // HScroll1
+  int nextLine() const { return nextLine_; }                                         // K_Dummy
 
   // Fills the answer column with the answers of problems first..last (0-based).
   void seitouIchiran(int first, int last);
@@ -44,8 +45,8 @@ class AnswerListWindow : public QWidget {
 
  public slots:
   // Shows the correct answer of the problem with this 1-based number, just answered. The
-  // first problem of the second page turns the list to that page; the sheet's
-  // listNextLine (K_Dummy) follows the rows written there.
+  // first problem of the second page turns the list to that page; nextLine() (K_Dummy)
+  // follows the rows written there.
   void reveal(int problemNumber);
   // The sheet is finished: with a second page, HScroll1 is enabled and shows it.
   void sheetFinished();
@@ -61,7 +62,8 @@ class AnswerListWindow : public QWidget {
   bool hasSecondPage() const { return problems() > lastRow_ + 1; }
 
   AppState& state_;
-  Sheet& sheet_;
+  const Sheet& sheet_;
+  int nextLine_ = 0;  // K_Dummy: the next line of the second page
   const int lastRow_;
   bool secondPageShown_ = false;
   bool closeAllowed_ = false;

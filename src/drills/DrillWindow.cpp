@@ -249,7 +249,6 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
 DrillWindow::~DrillWindow() = default;
 
 const Sheet& DrillWindow::sheet() const { return session_->sheet(); }
-Sheet& DrillWindow::sheet() { return session_->sheet(); }
 
 QString DrillWindow::elapsedText() const { return elapsed_->text(); }
 QString DrillWindow::averageText() const { return average_->text(); }

@@ -42,7 +42,6 @@ class DrillWindow : public QMainWindow {
 
   DrillKind kind() const { return kind_; }
   const Sheet& sheet() const;
-  Sheet& sheet();
 
   QString elapsedText() const;  // what Label1(79) shows
   QString averageText() const;  // what Label1(59) shows

@@ -100,7 +100,7 @@ TEST_P(AnswerListRun, AnswersAppearOneByOneAndThePagesTurnAfterTheEnd) {
       expectPage(0, n, where);
     } else {
       expectPage(size, n, where);
-      EXPECT_EQ(sheet.listNextLine, n - size) << where;
+      EXPECT_EQ(list->nextLine(), n - size) << where;
     }
     ASSERT_FALSE(list->pageScrollBar()->isEnabled()) << where;
     ASSERT_EQ(list->pageScrollBar()->value(), 0) << where;
@@ -143,7 +143,7 @@ TEST_F(AnswerList, SubtractionOfAHundredShowsTheSecondPageFromProblem51) {
   EXPECT_EQ(list->numberLabel(49)->text(), "100");
   EXPECT_EQ(list->answerLabel(1)->text(), "");
   for (int row = 50; row < AnswerListWindow::kRows; ++row) EXPECT_EQ(list->numberLabel(row)->text(), "");
-  EXPECT_EQ(sheet.listNextLine, 1);
+  EXPECT_EQ(list->nextLine(), 1);
 }
 
 TEST_F(AnswerList, NegativeAnswersKeepTheirSign) {
@@ -163,7 +163,7 @@ TEST_F(AnswerList, NumbersOutsideTheSheetChangeNothing) {
   list->reveal(11);
   list->reveal(-5);
   expectPage(0, 0, "after numbers outside the sheet");
-  EXPECT_EQ(sheet.listNextLine, 0);
+  EXPECT_EQ(list->nextLine(), 0);
 }
 
 TEST_F(AnswerList, TheEndOfTheSheetBeforeTheLastRevealKeepsEveryAnswer) {
