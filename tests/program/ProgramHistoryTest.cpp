@@ -32,7 +32,6 @@ class ProgramHistoryTest : public testing::Test {
     loadRemainingSettings(store, state.settings, ScreenTwips{19200, 14400});
     state.settings.set(keys::OptMsg0, "2");  // no feedback between the answers
     state.settings.set(keys::OptSol, "さくら");
-    state.setDateTime(platform.clock);
     windows.showMainWindow();
   }
   void TearDown() override {
