@@ -241,6 +241,7 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
   showPage(session_->pageTop(1), session_->pageEnd(1));
   frames_[0].box->setEnabled(true);
   frames_[0].box->setFocus();
+  showFocusFrame();
   questionTime_.start();
   updatePagingActions();
   installEventFilter(this);
@@ -603,6 +604,7 @@ void DrillWindow::moveOn(const Outcome& outcome) {
     showPage(session_->pageTop(session_->page()), session_->pageEnd(session_->page()));
     frames_.front().box->setEnabled(true);
     frames_.front().box->setFocus();
+    showFocusFrame();
     return;
   }
   if (outcome.nextBox >= 0) {
@@ -612,12 +614,14 @@ void DrillWindow::moveOn(const Outcome& outcome) {
   }
   answered.box->setEnabled(false);
   answered.box->hide();
+  showFocusFrame();
 }
 
 void DrillWindow::endSheet() {
   timer1_->stop();
   elapsed_->setText(QStringLiteral("0"));
   for (FrameControls& c : frames_) c.box->hide();
+  showFocusFrame();
   updatePagingActions();
   emit sheetFinished();
 }
@@ -702,6 +706,19 @@ void DrillWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// The frame of the box that holds the window's focus is yellow, every other frame white. A
+// message box or another program in front leaves the window's focus box as it is; while the
+// window is in the background the focus moves on without focus events, so the moves call
+// this too.
+void DrillWindow::showFocusFrame() {
+  QWidget* focus = focusWidget();
+  const int box = focus && focus->isVisibleTo(this) ? boxIndex(focus) : -1;
+  if (box == yellowFrame_) return;
+  if (yellowFrame_ >= 0) frames_[static_cast<size_t>(yellowFrame_)].frame->setForeColor(Qt::white);
+  if (box >= 0) frames_[static_cast<size_t>(box)].frame->setForeColor(kYellow);
+  yellowFrame_ = box;
+}
+
 int DrillWindow::boxIndex(const QObject* object) const {
   const QVariant index = object->property("box");
   return index.isValid() ? index.toInt() : -1;
@@ -722,17 +739,9 @@ bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-      // The frame of the box with the focus is yellow. Another window coming to the front
-      // (a message box, another program) leaves it so; only a move to another box does not.
-      const int box = boxIndex(watched);
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      const bool windowChange = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-      if (box >= 0 && !(event->type() == QEvent::FocusOut && windowChange)) {
-        frames_[static_cast<size_t>(box)].frame->setForeColor(event->type() == QEvent::FocusIn ? kYellow : Qt::white);
-      }
+    case QEvent::FocusOut:
+      if (boxIndex(watched) >= 0) showFocusFrame();
       break;
-    }
     default:
       break;
   }

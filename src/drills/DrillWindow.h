@@ -109,6 +109,7 @@ class DrillWindow : public QMainWindow {
   // The status bar's hint: what to type and that Enter moves on.
   QString hintText() const;
   int slot() const;
+  void showFocusFrame();
   int boxIndex(const QObject* object) const;
 
   AppState& state_;
@@ -141,6 +142,7 @@ class DrillWindow : public QMainWindow {
   bool closed_ = false;       // the closing steps have run
   bool saved_ = false;        // the result was saved; the window closes next
   bool terminated_ = false;   // the time limit ended the program
+  int yellowFrame_ = -1;      // the frame shown as the one being answered
 };
 
 }  // namespace zorbin

@@ -2,7 +2,7 @@
 
 import time
 
-from learner import (DATE, DRILLS, LIST, MAIN, TIME, Drill, LearnerTest, answer_message, find,
+from learner import (DATE, DRILLS, LIST, MAIN, TIME, Drill, LearnerTest, answer_message, correct_answer, find,
                      find_all, main, quit_from_menu)
 from zorbin_session import extents, wait_for
 
@@ -175,6 +175,36 @@ class DrillSessions(LearnerTest):
         fields = session.settings()["Position"]["LogData(1)"].split(",")
         self.assertEqual(fields[2:5] + fields[6:], ["52", "2", "2", "100", "－", ""])
 
+    def test_the_yellow_frame_follows_the_focus_with_every_kind_of_feedback_across_a_page_turn(self):
+        # "0" message box, "1" sound, "2" none; 32 problems: 30 on page 1, 2 on page 2.
+        for feedback in ("0", "1", "2"):
+            session, main_window = self.start_main(
+                settings={"Config": {"OptMsg0": feedback, "OptToi": "32", "OptPer": "1"}})
+            session.key("ctrl+a")
+            drill = Drill(session, "add")
+            session.activate(drill.window)
+            page = drill.frames()
+            for number in range(1, 33):
+                if number == 31:
+                    wait_for("page 2", lambda: drill.frames()[0].number == 31)
+                    page = drill.frames()
+                frame = next(f for f in page if f.number == number)
+                wait_for("the focus in the box of problem %d" % number, lambda: _focused(frame.box))
+                with self.subTest(feedback=feedback, problem=number):
+                    self.assertEqual(_yellow_frames(session, drill, page), [number])
+                correct = correct_answer("add", frame)
+                text = mixed(number, correct)
+                if text:
+                    session.type(text)
+                session.key("Return")
+                if feedback == "0":
+                    answer_message(session, "正解確認" if text == str(correct) else "誤り確認")
+                    session.activate(drill.window)
+            wait_for("the end of the sheet", lambda: _hidden(frame.box))
+            with self.subTest(feedback=feedback, what="finished"):
+                self.assertEqual(_yellow_frames(session, drill, page, settle=False), [])
+            session.close()
+
     def test_add_and_subtract_stay_off_the_taskbar_and_every_drill_opens_in_front_with_the_focus(self):
         session, main_window = self.start_main()
         for kind, off_taskbar, window_type in (("add", True, "_NET_WM_WINDOW_TYPE_DIALOG"),
@@ -199,6 +229,51 @@ class DrillSessions(LearnerTest):
             session.key("x")
             session.wait_gone(drill.caption)
         self.assertEqual(quit_from_menu(session), 0)
+
+
+def _colour_of_frame(picture, frame):
+    """'yellow' or 'white' by the frame's left border line, None when it is neither."""
+    x, y, width, height = extents(frame.node)
+    # Below the caption, and above the status bar, which covers the foot of the lowest row.
+    line = [picture.pixel(x, py) for py in range(y + 12, y + min(height, 60))]
+    yellow = sum(1 for r, g, b in line if r > 200 and g > 200 and b < 100)
+    white = sum(1 for r, g, b in line if min(r, g, b) > 200)
+    if yellow > 0.8 * len(line):
+        return "yellow"
+    return "white" if white > 0.8 * len(line) else None
+
+
+def _yellow_frames(session, drill, page, settle=True):
+    """Numbers of the problems of the page whose frames the screen shows yellow.
+
+    With settle, waits a little for exactly one (a repaint may still be on its way)."""
+    def look():
+        x, y, width, height = extents(drill.node)
+        picture = session.grab(x, y, width, height)
+        colours = {frame.number: _colour_of_frame(picture, frame) for frame in page}
+        if None in colours.values():
+            return None
+        return [number for number, colour in sorted(colours.items()) if colour == "yellow"]
+    seen = []
+
+    def drawn():
+        colours = look()
+        seen[:] = [None] if colours is None else colours
+        return colours is not None and (not settle or len(colours) == 1)
+    try:
+        wait_for("the frames drawn", drawn, timeout=3)
+    except AssertionError:
+        pass
+    return seen
+
+
+def _hidden(node):
+    return extents(node)[2] <= 0
+
+
+def _focused(node):
+    import pyatspi
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
 
 
 def _atoms(session, window, prop):

@@ -233,6 +233,18 @@ class Session:
             values[name] = int(value)
         return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
 
+    def grab(self, x, y, width, height):
+        """What the screen shows in the rectangle, as a Picture (screen_grab beside the tests)."""
+        tool = os.environ.get("ZORBIN_SCREEN_GRAB")
+        if not tool:
+            raise SessionError("ZORBIN_SCREEN_GRAB names no screen_grab program")
+        path = os.path.join(self.tmp, "grab.ppm")
+        subprocess.run([tool, path, str(x), str(y), str(width), str(height)], check=True, timeout=TIMEOUT,
+                       env=dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb"),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(path, "rb") as file:
+            return Picture(file.read(), x, y)
+
     # -- input ----------------------------------------------------------------------------
     def key(self, *keys):
         self.x("xdotool", "key", "--delay", "30", *keys, display=self.input_display)
@@ -351,6 +363,35 @@ def _grab(display_name, window, width, height):
             xlib.XDestroyImage(image)
     finally:
         xlib.XCloseDisplay(display)
+
+
+class Picture:
+    """A binary PPM picture of a part of the screen, addressed in screen coordinates."""
+
+    def __init__(self, data, left, top):
+        fields = []
+        at = 0
+        while len(fields) < 4:
+            while data[at:at + 1].isspace():
+                at += 1
+            if data[at:at + 1] == b"#":
+                at = data.index(b"\n", at)
+                continue
+            end = at
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[at:end])
+            at = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise SessionError("not a picture of 8-bit colours")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[at + 1:]
+        self.left, self.top = left, top
+
+    def pixel(self, x, y):
+        """(red, green, blue) at the screen point."""
+        offset = ((y - self.top) * self.width + (x - self.left)) * 3
+        return tuple(self.pixels[offset:offset + 3])
 
 
 def _regex(text):

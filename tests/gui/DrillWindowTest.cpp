@@ -265,6 +265,49 @@ TEST_F(DrillWindowTest, FeedbackComesBeforeTheMark) {
   EXPECT_EQ(messages[1].number, static_cast<int>(MessageIcon::Stop));
 }
 
+// The frames whose caption and border are yellow.
+QList<int> yellowFrames(const QWidget& w) {
+  QList<int> yellow;
+  for (int k = 0; k < 50; ++k) {
+    const auto* f = w.findChild<CaptionFrame*>(QStringLiteral("Frame1(%1)").arg(k));
+    if (f && f->foreColor() == QColor(0xFF, 0xFF, 0x00)) yellow << k;
+  }
+  return yellow;
+}
+
+// Whatever the feedback, exactly the frame of the box with the focus is yellow, also after
+// a message box took the focus from the window and across a page turn.
+TEST_F(DrillWindowTest, OnlyTheFrameOfTheBoxWithTheFocusIsYellow) {
+  QWidget messageBox;  // stands for the real message box, which takes the focus
+  for (const char* feedbackKind : {"0", "1", "2"}) {
+    SCOPED_TRACE(feedbackKind);
+    set(keys::OptMsg0, feedbackKind);
+    set(keys::OptToi, "33");
+    set(keys::OptPer, "1");
+    DrillWindow& w = open(DrillKind::Addition);
+    platform.whileMessageOpen = [&](int) {
+      messageBox.show();
+      messageBox.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&messageBox));
+    };
+    EXPECT_EQ(yellowFrames(w), QList<int>{0});
+    for (int i = 0; i < 32; ++i) {
+      type(typing(i, typingFor(i)));
+      messageBox.hide();
+      // The window manager gives the focus back to the drill when the message box closes.
+      w.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+      const int box = (i + 1) % 30;
+      ASSERT_EQ(w.focusWidget(), this->box(box)) << "after problem " << i + 1;
+      EXPECT_EQ(yellowFrames(w), QList<int>{box}) << "after problem " << i + 1;
+    }
+    type(typing(32, Typing::Right));
+    EXPECT_TRUE(w.sheet().finished());
+    EXPECT_EQ(yellowFrames(w), QList<int>{}) << "no box is left to answer";
+    delete window.data();
+  }
+}
+
 TEST_F(DrillWindowTest, WithoutMarksOnlyTheRecordChangesAndReviewShowsThem) {
   set(keys::OptMsg1, "0");
   set(keys::OptMsg2, "0");
