@@ -21,6 +21,28 @@ void GenerateSheet(benchmark::State& state) {
 }
 BENCHMARK(GenerateSheet)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
+// The practice choices at their dearest: three-digit numbers, an addition of eight terms
+// without carrying (the table of carry-free choices is made for every sheet) or with it,
+// a subtraction without or with borrowing. Arguments: kind, choice (1 without, 2 with).
+void GenerateSheetWithAChoice(benchmark::State& state) {
+  SheetSettings settings;
+  settings.problems = 100;
+  settings.digits = 3;
+  settings.terms = 8;
+  const auto kind = static_cast<DrillKind>(state.range(0));
+  const auto choice = static_cast<CarryChoice>(state.range(1));
+  settings.practice.carry = choice;
+  settings.practice.borrow = choice;
+  SeededRandom random(42);
+  for (auto _ : state) {
+    Sheet sheet = startSheet(kind, settings, random);
+    benchmark::DoNotOptimize(sheet);
+  }
+}
+BENCHMARK(GenerateSheetWithAChoice)
+    ->ArgsProduct({{static_cast<int>(DrillKind::Addition), static_cast<int>(DrillKind::Subtraction)}, {1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+
 void LoadSettingsFromAFullStore(benchmark::State& state) {
   MemoryBackend store;
   {

@@ -158,10 +158,12 @@ Sheet startSheet(DrillKind kind, const SheetSettings& settings, RandomSource& ra
       kind == DrillKind::Subtraction ? borrowInUse(settings.practice, settings.digits) : CarryChoice::Either;
   // The table of carry-free choices is made once per sheet, and only when it is needed.
   std::optional<CarryFreeTerms> carryFree;
+  using Range = CarryFreeTerms::Range;
+  const Range operands = smallest == 1 ? Range::NotZero : Range::FullDigits;
   if (carry == CarryChoice::Without) {
-    carryFree.emplace(largest, std::vector<int>(static_cast<size_t>(settings.terms), smallest));
+    carryFree.emplace(largest, std::vector<Range>(static_cast<size_t>(settings.terms), operands));
   } else if (borrow == CarryChoice::Without) {
-    carryFree.emplace(largest, std::vector<int>{smallest, 0});
+    carryFree.emplace(largest, std::vector<Range>{operands, Range::AnyNumber});
   }
   if (carryFree && !carryFree->possible()) carryFree.reset();
   const bool tableRows = kind == DrillKind::Multiplication && settings.digits == 1;

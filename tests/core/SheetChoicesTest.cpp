@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CarryFreeTermsTest, EveryCarryFreePairIsEquallyLikely) {
   // One-digit pairs with a sum of at most 9: 36 of them, 1000 draws each expected.
-  CarryFreeTerms pairs(9, {1, 1});
+  using Range = CarryFreeTerms::Range;
+  CarryFreeTerms pairs(9, {Range::NotZero, Range::NotZero});
   ASSERT_TRUE(pairs.possible());
   SeededRandom random(11);
   std::map<std::pair<int, int>, int> counts;
@@ -212,12 +213,44 @@ TEST(CarryFreeTermsTest, EveryCarryFreePairIsEquallyLikely) {
   }
 }
 
+TEST(CarryFreeTermsTest, TheCountsAreThoseOfEveryChoiceWrittenOut) {
+  // Draws from a source stuck at the top name the last choice, at 0 the first: the largest
+  // and smallest carry-free terms in order, which a count that is off would miss.
+  using Range = CarryFreeTerms::Range;
+  struct Stuck : RandomSource {
+    double value;
+    double next() override { return value; }
+  };
+  struct Case {
+    int largest;
+    std::vector<Range> ranges;
+    std::vector<std::int32_t> first, last;
+  };
+  const Case cases[] = {
+      {99, {Range::FullDigits, Range::FullDigits}, {10, 10}, {89, 10}},
+      {99, {Range::NotZero, Range::AnyNumber}, {1, 0}, {99, 0}},
+      {999, {Range::FullDigits, Range::FullDigits, Range::FullDigits}, {100, 100, 100}, {799, 100, 100}},
+      {9, std::vector<Range>(8, Range::NotZero), std::vector<std::int32_t>(8, 1), {2, 1, 1, 1, 1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    CarryFreeTerms terms(c.largest, c.ranges);
+    for (const auto& [value, expected] : {std::pair{0.0, c.first}, std::pair{0.9999999999, c.last}}) {
+      Stuck stuck;
+      stuck.value = value;
+      std::vector<std::int32_t> drawn(c.ranges.size());
+      ASSERT_TRUE(terms.draw(stuck, drawn));
+      EXPECT_EQ(drawn, expected) << c.largest << " at " << value;
+    }
+  }
+}
+
 TEST(CarryFreeTermsTest, TermsThatMustCarryAreImpossible) {
-  EXPECT_FALSE(CarryFreeTerms(9, {5, 5}).possible());
-  EXPECT_TRUE(CarryFreeTerms(9, {4, 5}).possible());
-  // Nine one-digit terms of at least 1 cannot stay under ten; eight can, just.
-  EXPECT_FALSE(CarryFreeTerms(9, std::vector<int>(10, 1)).possible());
-  EXPECT_TRUE(CarryFreeTerms(9, std::vector<int>(9, 1)).possible());
+  using Range = CarryFreeTerms::Range;
+  // Ten one-digit terms of at least 1 cannot stay under ten; nine can, just.
+  EXPECT_FALSE(CarryFreeTerms(9, std::vector<Range>(10, Range::NotZero)).possible());
+  EXPECT_TRUE(CarryFreeTerms(9, std::vector<Range>(9, Range::NotZero)).possible());
+  EXPECT_FALSE(CarryFreeTerms(99, std::vector<Range>(10, Range::FullDigits)).possible());
+  EXPECT_TRUE(CarryFreeTerms(99, std::vector<Range>(10, Range::NotZero)).possible()) << "1, 10, 1, 10 ...";
 }
 
 TEST(SheetChoices, OneDigitMultiplicationAsksOnlyTheChosenRows) {
