@@ -485,10 +485,11 @@ void SettingsDialog::load() {
   command3_->setEnabled(editor == 1);
 }
 
-bool SettingsDialog::saveBindings(Tab tab) {
+bool SettingsDialog::saveBindings(Tab tab, const std::set<std::string>& otherKeys) {
   bool kept = true;
   for (const Binding& binding : bindings_) {
-    if (binding.tab == tab) kept = state_.settings.store(*state_.store, binding.key, binding.mapping.save()) && kept;
+    if (binding.tab == tab || otherKeys.count(binding.key))
+      kept = state_.settings.store(*state_.store, binding.key, binding.mapping.save()) && kept;
   }
   return kept;
 }
@@ -511,13 +512,8 @@ bool SettingsDialog::saveShoki() { return saveBindings(Shoki); }
 bool SettingsDialog::saveSaiten() { return saveBindings(Saiten); }
 
 bool SettingsDialog::saveRenshuu() {
-  bool kept = saveBindings(Renshuu);
   // A preset chosen on this tab also set values of 初期設定; they are saved with it.
-  for (const Binding& binding : bindings_) {
-    if (presetKeys_.count(binding.key)) {
-      kept = state_.settings.store(*state_.store, binding.key, binding.mapping.save()) && kept;
-    }
-  }
+  const bool kept = saveBindings(Renshuu, presetKeys_);
   presetKeys_.clear();
   return kept;
 }

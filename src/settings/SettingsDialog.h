@@ -92,7 +92,8 @@ class SettingsDialog : public QDialog {
   void buildButtons();
   void bindControls();
   void load();
-  bool saveBindings(Tab tab);
+  // Saves the tab's keys, and those of otherKeys wherever they are shown.
+  bool saveBindings(Tab tab, const std::set<std::string>& otherKeys = {});
   // Tells the learner when the store could not keep what was saved; returns kept.
   bool reportUnsaved(bool kept);
 
