@@ -16,7 +16,9 @@
 
 #include "common/ClockStatusBar.h"
 #include "common/Fonts.h"
+#include "common/HelpMenu.h"
 #include "common/Pictures.h"
+#include "common/Toolbar.h"
 #include "common/WindowOpener.h"
 #include "common/WindowPlacement.h"
 #include "core/AppState.h"
@@ -284,29 +286,19 @@ bool DrillWindow::storePosition() {
 }
 
 void DrillWindow::buildActions() {
-  const QString dir = QString::fromStdString(state_.programDir);
-  auto make = [&](const char* name, const QString& text, const char* tip, const char* icon, const QKeySequence& key) {
+  auto make = [this](const char* name, const QString& text, const QKeySequence& key) {
     auto* action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(name));
-    if (tip) action->setToolTip(QString::fromUtf8(tip));
-    if (icon) action->setIcon(QIcon(renderedPicture(dir, icon, false, QSize(16, 16), devicePixelRatioF())));
-    action->setIconVisibleInMenu(false);
     action->setShortcut(key);
+    addAction(action);
     return action;
   };
   const QString saveText = layout_.type == DrillWindowType::Subtract ? QStringLiteral("成績の保存(&S)")
                                                                      : QStringLiteral("成績の保存(&S)...");
-  save_ = make("mnuFileSave", saveText, " 成績の保存 ", "tb_save", QKeySequence(QStringLiteral("Ctrl+S")));
-  back_ = make("mnuFileBack", QStringLiteral("前ページ(&B)"), " 前ページ ", "tb_back",
-               QKeySequence(QStringLiteral("Ctrl+B")));
-  next_ = make("mnuFileNext", QStringLiteral("次ページ(&N)"), " 次ページ ", "tb_next",
-               QKeySequence(QStringLiteral("Ctrl+N")));
-  end_ = make("mnuFileEnd", QStringLiteral("終了(&X)"), nullptr, nullptr, {});
-  helpSearch_ =
-      make("mnuHelpContext_KeyWord(0)", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), nullptr, nullptr, QKeySequence(Qt::Key_F1));
-  helpTopic_ = make("mnuHelpContext_KeyWord(1)", QStringLiteral("当該ﾍﾙﾌﾟ(&C)"), " 当該ﾍﾙﾌﾟ ", "tb_help", {});
-  about_ = make("mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), " ﾊﾞｰｼﾞｮﾝ情報 ", "tb_about", {});
-  for (QAction* action : {save_, back_, next_, end_, helpSearch_, helpTopic_, about_}) addAction(action);
+  save_ = make("mnuFileSave", saveText, QKeySequence(QStringLiteral("Ctrl+S")));
+  back_ = make("mnuFileBack", QStringLiteral("前ページ(&B)"), QKeySequence(QStringLiteral("Ctrl+B")));
+  next_ = make("mnuFileNext", QStringLiteral("次ページ(&N)"), QKeySequence(QStringLiteral("Ctrl+N")));
+  end_ = make("mnuFileEnd", QStringLiteral("終了(&X)"), {});
 
   connect(save_, &QAction::triggered, this, [this] {
     if (!session_->canSave()) return;
@@ -316,9 +308,6 @@ void DrillWindow::buildActions() {
   connect(back_, &QAction::triggered, this, &DrillWindow::showPreviousPage);
   connect(next_, &QAction::triggered, this, &DrillWindow::showNextPage);
   connect(end_, &QAction::triggered, this, &QWidget::close);
-  connect(helpSearch_, &QAction::triggered, this, [this] { showHelpTopic(0); });
-  connect(helpTopic_, &QAction::triggered, this, [this] { showHelpTopic(1); });
-  connect(about_, &QAction::triggered, this, &DrillWindow::showAbout);
 }
 
 void DrillWindow::buildMenu() {
@@ -331,39 +320,23 @@ void DrillWindow::buildMenu() {
   file->addAction(next_);
   file->addSeparator();
   file->addAction(end_);
-  QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  help->addAction(helpSearch_);
-  help->addAction(helpTopic_);
-  help->addSeparator();
-  help->addAction(about_);
+  addHelpMenu(bar, this, opener_, HelpCommand::Context, namesOf(kind_).helpContext);
 }
 
 void DrillWindow::buildToolbar() {
+  static constexpr ToolbarButton kButtons[] = {
+      {2, "tb_save", " 成績の保存 ", "mnuFileSave"},
+      {4, "tb_back", " 前ページ ", "mnuFileBack"},
+      {5, "tb_next", " 次ページ ", "mnuFileNext"},
+      {7, "tb_about", " ﾊﾞｰｼﾞｮﾝ情報 ", "mnuHelpAbout"},
+      {8, "tb_help", " 当該ﾍﾙﾌﾟ ", "mnuHelpContext_KeyWord(1)"},
+  };
   auto* toolbar = new QToolBar(this);
-  toolbar->setObjectName(QStringLiteral("Toolbar1"));
-  toolbar->setMovable(false);
-  toolbar->setFloatable(false);
   toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
-  toolbar->setIconSize(QSize(16, 16));
-  toolbar->setFixedHeight(Twips::forWidget(this).px(kToolbarTwips));
-  toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  // Buttons 1..8: separator, save, separator, back, next, separator, About, help.
-  toolbar->addSeparator();
-  toolbar->addAction(save_);
-  toolbar->addSeparator();
-  toolbar->addAction(back_);
-  toolbar->addAction(next_);
-  toolbar->addSeparator();
-  toolbar->addAction(about_);
-  toolbar->addAction(helpTopic_);
-  int index = 2;
-  for (QAction* action : {save_, back_, next_, about_, helpTopic_}) {
-    QWidget* button = toolbar->widgetForAction(action);
-    button->setObjectName(QStringLiteral("Toolbar1.Button%1").arg(index));
-    button->setAccessibleName(action->toolTip().trimmed());
-    index += (index == 2 || index == 5) ? 2 : 1;
-  }
+  const QString dir = QString::fromStdString(state_.programDir);
+  const double dpr = devicePixelRatioF();
+  fillToolbar(toolbar, this, 8, kButtons, QSize(16, 16),
+              [&](const char* name) { return QIcon(renderedPicture(dir, name, false, QSize(16, 16), dpr)); });
   addToolBar(Qt::TopToolBarArea, toolbar);
   toolbar->installEventFilter(this);
 }
@@ -668,16 +641,6 @@ void DrillWindow::countSecond() {
                         MessageIcon::Information);
   platform_.endProgram();
 }
-
-void DrillWindow::showHelpTopic(int index) {
-  if (index == 0) {
-    opener_.openHelp(HelpCommand::PartialKey, 0);
-  } else {
-    opener_.openHelp(HelpCommand::Context, namesOf(kind_).helpContext);
-  }
-}
-
-void DrillWindow::showAbout() { opener_.openAbout(this); }
 
 void DrillWindow::doubleClicked() {
   if (closed_ || terminated_) return;

@@ -73,8 +73,6 @@ class DrillWindow : public QMainWindow {
   void countSecond();
   void showPreviousPage();
   void showNextPage();
-  void showHelpTopic(int index);  // 0 keyword search, 1 this window's topic
-  void showAbout();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -133,9 +131,6 @@ class DrillWindow : public QMainWindow {
   QAction* back_ = nullptr;
   QAction* next_ = nullptr;
   QAction* end_ = nullptr;
-  QAction* helpSearch_ = nullptr;
-  QAction* helpTopic_ = nullptr;
-  QAction* about_ = nullptr;
 
   bool answering_ = false;    // an answer is being marked; its feedback may be showing
   bool closeWanted_ = false;  // a close came while an answer was being marked

@@ -15,7 +15,9 @@
 
 #include "common/ClockStatusBar.h"
 #include "common/Fonts.h"
+#include "common/HelpMenu.h"
 #include "common/Pictures.h"
+#include "common/Toolbar.h"
 #include "common/WindowOpener.h"
 #include "common/WindowPlacement.h"
 #include "core/AppState.h"
@@ -139,19 +141,7 @@ void MultTableWindow::buildMenu() {
   end->setObjectName(QStringLiteral("mnuFileEnd"));
   connect(end, &QAction::triggered, this, &QWidget::close);
 
-  QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* search = help->addAction(QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"));
-  search->setObjectName(QStringLiteral("mnuHelpContext_KeyWord(0)"));
-  search->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(search, &QAction::triggered, this, [this] { showHelpTopic(0); });
-  QAction* topic = help->addAction(QStringLiteral("当該ﾍﾙﾌﾟ(&C)"));
-  topic->setObjectName(QStringLiteral("mnuHelpContext_KeyWord(1)"));
-  connect(topic, &QAction::triggered, this, [this] { showHelpTopic(1); });
-  help->addSeparator();
-  QAction* about = help->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
-  about->setObjectName(QStringLiteral("mnuHelpAbout"));
-  connect(about, &QAction::triggered, this, &MultTableWindow::showAbout);
+  addHelpMenu(bar, this, opener_, HelpCommand::Context, kHelpTopic);
 }
 
 QWidget* MultTableWindow::buildBoard() {
@@ -164,22 +154,15 @@ QWidget* MultTableWindow::buildBoard() {
 }
 
 void MultTableWindow::buildToolbar(QWidget* board) {
-  const Twips t = Twips::forWidget(this);
-  const QString dir = QString::fromStdString(state_.programDir);
+  static constexpr ToolbarButton kButtons[] = {
+      {2, "tb_about", " ﾊﾞｰｼﾞｮﾝ情報 ", "mnuHelpAbout"},
+      {3, "tb_help", " 当該ﾍﾙﾌﾟ ", "mnuHelpContext_KeyWord(1)"},
+  };
   auto* bar = new QToolBar(board);
-  bar->setObjectName(QStringLiteral("Toolbar1"));
-  bar->setMovable(false);
-  bar->setIconSize(QSize(16, 16));
-  bar->setGeometry(t.rect(0, 0, 11910, 360));
-  bar->addSeparator();
-  QAction* about = bar->addAction(picture(dir, QStringLiteral("tb_about")), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
-  about->setObjectName(QStringLiteral("Toolbar1.Button2"));
-  about->setToolTip(QStringLiteral(" ﾊﾞｰｼﾞｮﾝ情報 "));
-  connect(about, &QAction::triggered, this, &MultTableWindow::showAbout);
-  QAction* help = bar->addAction(picture(dir, QStringLiteral("tb_help")), QStringLiteral("当該ﾍﾙﾌﾟ"));
-  help->setObjectName(QStringLiteral("Toolbar1.Button3"));
-  help->setToolTip(QStringLiteral(" 当該ﾍﾙﾌﾟ "));
-  connect(help, &QAction::triggered, this, [this] { showHelpTopic(1); });
+  const QString dir = QString::fromStdString(state_.programDir);
+  fillToolbar(bar, this, 3, kButtons, QSize(16, 16),
+              [&dir](const char* name) { return picture(dir, QString::fromUtf8(name)); });
+  bar->setGeometry(Twips::forWidget(this).rect(0, 0, 11910, 360));
 }
 
 void MultTableWindow::buildTable(QWidget* board) {
@@ -298,16 +281,6 @@ void MultTableWindow::answerEntered(int line) {
   openQuestion(step.next);
   emit problemAnswered(table_.answers().back());
 }
-
-void MultTableWindow::showHelpTopic(int index) {
-  if (index == 0) {
-    opener_.openHelp(HelpCommand::PartialKey, 0);
-  } else {
-    opener_.openHelp(HelpCommand::Context, kHelpTopic);
-  }
-}
-
-void MultTableWindow::showAbout() { opener_.openAbout(this); }
 
 void MultTableWindow::done(int result) {
   if (!closed_) {

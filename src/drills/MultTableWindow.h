@@ -47,8 +47,6 @@ class MultTableWindow : public QDialog {
 
  public slots:
   void done(int result) override;
-  void showHelpTopic(int index);  // 0 keyword search, 1 this window's topic
-  void showAbout();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

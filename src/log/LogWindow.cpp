@@ -13,7 +13,9 @@
 
 #include "common/ClockStatusBar.h"
 #include "common/Fonts.h"
+#include "common/HelpMenu.h"
 #include "common/Pictures.h"
+#include "common/Toolbar.h"
 #include "common/WindowOpener.h"
 #include "common/WindowPlacement.h"
 #include "core/AppState.h"
@@ -81,6 +83,7 @@ class LogCell : public QLabel {
 namespace {
 
 constexpr int kToolbarTwips = 360;
+constexpr quint32 kHelpTopic = 30;
 constexpr int kHeaderTop = 450, kHeaderHeight = 315, kRowTop = 840, kRowHeight = 285;
 
 struct ColumnLook {
@@ -198,13 +201,7 @@ void LogWindow::buildMenu() {
   optColorPrt_->setCheckable(true);
   optPrtStatus_->setCheckable(true);
 
-  QMenu* help = menuBar_->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* keyword =
-      item(help, "mnuHelpContext_KeyWord(0)", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1));
-  QAction* topic = item(help, "mnuHelpContext_KeyWord(1)", QStringLiteral("当該ﾍﾙﾌﾟ(&C)"));
-  help->addSeparator();
-  QAction* about = item(help, "mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
+  addHelpMenu(menuBar_, this, opener_, HelpCommand::Context, kHelpTopic);
 
   for (QAction* needsRows : {filePrint_, editShiteiDelete_, editDelete_}) needsRows->setEnabled(false);
 
@@ -216,65 +213,28 @@ void LogWindow::buildMenu() {
   connect(settei, &QAction::triggered, this, &LogWindow::settingsChosen);
   connect(optColorPrt_, &QAction::triggered, this, &LogWindow::colourPrintingToggled);
   connect(optPrtStatus_, &QAction::triggered, this, &LogWindow::statusBarPrintingToggled);
-  connect(keyword, &QAction::triggered, this, [this] { helpChosen(0); });
-  connect(topic, &QAction::triggered, this, [this] { helpChosen(1); });
-  connect(about, &QAction::triggered, this, &LogWindow::aboutChosen);
-}
-
-QAction* LogWindow::addButton(int number, const QString& pictureName, const QString& tooltip) {
-  QAction* action =
-      toolbar_->addAction(picture(QString::fromStdString(state_.programDir), pictureName), tooltip.trimmed());
-  action->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(number));
-  action->setToolTip(tooltip);
-  if (QWidget* button = toolbar_->widgetForAction(action)) {
-    button->setObjectName(action->objectName());
-    button->setAccessibleName(tooltip.trimmed());
-  }
-  buttons_[static_cast<std::size_t>(number)] = action;
-  return action;
 }
 
 void LogWindow::buildToolbar() {
+  // Places 1, 3, 6, 8 and 10 are separators.
+  static constexpr ToolbarButton kButtons[] = {
+      {2, "tb_print", " 印刷 ", "mnuFilePrint"},
+      {4, "tb_delete", " 指定ﾃﾞｰﾀ削除 ", "mnuEditShiteiDelete"},
+      {5, "tb_delete_all", " 全ﾃﾞｰﾀ削除 ", "mnuEditDelete"},
+      {7, "tb_editor", " 編集ｿﾌﾄの起動 ", "mnuEditRun"},
+      {9, "tb_settings", " 各種設定 ", "mnuOptSettei"},
+      {11, "tb_about", " ﾊﾞｰｼﾞｮﾝ情報 ", "mnuHelpAbout"},
+      {12, "tb_help", " 当該ﾍﾙﾌﾟ ", "mnuHelpContext_KeyWord(1)"},
+  };
   toolbar_ = new QToolBar(client_);
-  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
-  toolbar_->setMovable(false);
-  toolbar_->setFloatable(false);
-  toolbar_->setIconSize(QSize(16, 16));
-  toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  toolbar_->setFixedHeight(Twips::forWidget(this).px(kToolbarTwips));
+  const QString dir = QString::fromStdString(state_.programDir);
+  fillToolbar(toolbar_, this, 12, kButtons, QSize(16, 16),
+              [&dir](const char* name) { return picture(dir, QString::fromUtf8(name)); });
   toolbar_->setContentsMargins(0, 0, 0, 0);
   QSizePolicy keepPlace = toolbar_->sizePolicy();
   keepPlace.setRetainSizeWhenHidden(true);
   toolbar_->setSizePolicy(keepPlace);
   toolbar_->installEventFilter(this);
-
-  auto spacer = [this](int number) {
-    QAction* separator = toolbar_->addSeparator();
-    separator->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(number));
-    buttons_[static_cast<std::size_t>(number)] = separator;
-  };
-  spacer(1);
-  QAction* print = addButton(2, QStringLiteral("tb_print"), QStringLiteral(" 印刷 "));
-  spacer(3);
-  QAction* deleteDesignated = addButton(4, QStringLiteral("tb_delete"), QStringLiteral(" 指定ﾃﾞｰﾀ削除 "));
-  QAction* deleteAll = addButton(5, QStringLiteral("tb_delete_all"), QStringLiteral(" 全ﾃﾞｰﾀ削除 "));
-  spacer(6);
-  QAction* editor = addButton(7, QStringLiteral("tb_editor"), QStringLiteral(" 編集ｿﾌﾄの起動 "));
-  spacer(8);
-  QAction* settings = addButton(9, QStringLiteral("tb_settings"), QStringLiteral(" 各種設定 "));
-  spacer(10);
-  QAction* about = addButton(11, QStringLiteral("tb_about"), QStringLiteral(" ﾊﾞｰｼﾞｮﾝ情報 "));
-  QAction* help = addButton(12, QStringLiteral("tb_help"), QStringLiteral(" 当該ﾍﾙﾌﾟ "));
-
-  for (QAction* needsRows : {print, deleteDesignated, deleteAll}) needsRows->setEnabled(false);
-
-  connect(print, &QAction::triggered, this, &LogWindow::printRequested);
-  connect(deleteDesignated, &QAction::triggered, this, &LogWindow::deleteDesignatedChosen);
-  connect(deleteAll, &QAction::triggered, this, &LogWindow::deleteAllChosen);
-  connect(editor, &QAction::triggered, this, &LogWindow::editorRequested);
-  connect(settings, &QAction::triggered, this, &LogWindow::settingsChosen);
-  connect(about, &QAction::triggered, this, &LogWindow::aboutChosen);
-  connect(help, &QAction::triggered, this, [this] { helpChosen(1); });
 }
 
 void LogWindow::buildGrid() {
@@ -372,8 +332,7 @@ bool LogWindow::isDesignated(int row) const {
 const ResultsLog& LogWindow::rows() const { return state_.resultsLog; }
 
 void LogWindow::setRowCommandsEnabled(bool enabled) {
-  for (QAction* action : {filePrint_, editShiteiDelete_, editDelete_, buttons_[2], buttons_[4], buttons_[5]})
-    action->setEnabled(enabled);
+  for (QAction* action : {filePrint_, editShiteiDelete_, editDelete_}) action->setEnabled(enabled);
 }
 
 void LogWindow::labelClicked(int column, int index) {
@@ -507,15 +466,6 @@ void LogWindow::storePrintOption(std::string_view key, bool on) {
 void LogWindow::settingsChosen() {
   opener_.openSettings(this, true);
   status_->setLearner(text(state_.settings.value(keys::OptSol)));
-}
-
-void LogWindow::aboutChosen() { opener_.openAbout(this); }
-
-void LogWindow::helpChosen(int index) {
-  if (index == 0)
-    opener_.openHelp(HelpCommand::PartialKey, 0);
-  else
-    opener_.openHelp(HelpCommand::Context, 30);
 }
 
 void LogWindow::dressForPrinting(bool inColour, bool withStatusBar) {

@@ -60,8 +60,6 @@ class LogWindow : public QDialog, public PrintableLog {
   void colourPrintingToggled(bool on);
   void statusBarPrintingToggled(bool on);
   void settingsChosen();
-  void aboutChosen();
-  void helpChosen(int index);  // 0 keyword search, 1 this window's topic
 
  protected:
   // Every way of closing ends here: the position is stored first.
@@ -74,7 +72,6 @@ class LogWindow : public QDialog, public PrintableLog {
   void buildMenu();
   void buildToolbar();
   void buildGrid();
-  QAction* addButton(int number, const QString& picture, const QString& tooltip);
   void labelClicked(int column, int index);
   // Space and the arrow keys on a row's date cell; true when the key was used.
   bool rowKeyPressed(QObject* watched, QKeyEvent* event);
@@ -100,7 +97,6 @@ class LogWindow : public QDialog, public PrintableLog {
   QAction* editDelete_ = nullptr;
   QAction* optColorPrt_ = nullptr;
   QAction* optPrtStatus_ = nullptr;
-  std::array<QAction*, 13> buttons_{};  // Toolbar1 buttons 1..12
 
   std::array<std::array<LogCell*, kLogRows + 1>, kLogColumns> labels_{};  // Label1..Label8, index 0..25
   std::vector<bool> designated_;                                          // by row number 1..25

@@ -8,7 +8,9 @@
 
 #include "common/ClockStatusBar.h"
 #include "common/Fonts.h"
+#include "common/HelpMenu.h"
 #include "common/Pictures.h"
+#include "common/Toolbar.h"
 #include "common/WindowOpener.h"
 #include "common/WindowPlacement.h"
 #include "core/AppState.h"
@@ -43,19 +45,13 @@ constexpr LogoLabel kLogo[] = {
     {4, "for Windows 98/Me/NT/2000/XP", false, false, 3233, 4538, 5595, 405, logo::TimesAscent},
 };
 
-struct ToolbarButton {
-  int index;
-  const char* tip;
-  const char* picture;
-  const char* menuItem;  // the command it gives
-};
-
+// Places 1, 5, 9, 11 and 13 are separators.
 constexpr ToolbarButton kButtons[] = {
-    {2, " 足し算 ", "tb_add", "mnuFileAddition"},      {3, " 引き算 ", "tb_subtract", "mnuFileSubt"},
-    {4, " 割り算 ", "tb_division", "mnuFileDivision"}, {6, " 九九 ", "tb_multable", "mnuFileMultTable"},
-    {7, " 掛け算 ", "tb_mult", "mnuFileMult"},         {8, " 消費税 ", "tb_tax", "mnuFileTax"},
-    {10, " 成績一覧 ", "tb_log", "mnuLogSeiseki"},     {12, " 各種設定 ", "tb_settings", "mnuOptSettei"},
-    {14, " ﾊﾞｰｼﾞｮﾝ情報 ", "tb_about", "mnuHelpAbout"}, {15, " ﾍﾙﾌﾟ ", "tb_help", "mnuHelpContext_KeyWord(1)"},
+    {2, "tb_add", " 足し算 ", "mnuFileAddition"},      {3, "tb_subtract", " 引き算 ", "mnuFileSubt"},
+    {4, "tb_division", " 割り算 ", "mnuFileDivision"}, {6, "tb_multable", " 九九 ", "mnuFileMultTable"},
+    {7, "tb_mult", " 掛け算 ", "mnuFileMult"},         {8, "tb_tax", " 消費税 ", "mnuFileTax"},
+    {10, "tb_log", " 成績一覧 ", "mnuLogSeiseki"},     {12, "tb_settings", " 各種設定 ", "mnuOptSettei"},
+    {14, "tb_about", " ﾊﾞｰｼﾞｮﾝ情報 ", "mnuHelpAbout"}, {15, "tb_help", " ﾍﾙﾌﾟ ", "mnuHelpContext_KeyWord(1)"},
 };
 
 }  // namespace
@@ -138,42 +134,17 @@ void MainWindow::buildMenus() {
   option->setObjectName(QStringLiteral("mnuOption"));
   item(option, "mnuOptSettei", "各種設定(&K)", "Ctrl+K", &MainWindow::openSettings);
 
-  QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  item(help, "mnuHelpContext_KeyWord(0)", "ﾄﾋﾟｯｸの検索(&H)", "F1", &MainWindow::searchHelp);
-  item(help, "mnuHelpContext_KeyWord(1)", "目次(&C)", nullptr, &MainWindow::showHelpContents);
-  help->addSeparator();
-  item(help, "mnuHelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&A)...", nullptr, &MainWindow::showAbout);
+  addHelpMenu(bar, this, opener_, HelpCommand::Contents, 0);
 }
 
 void MainWindow::buildToolbar() {
   const Twips t = Twips::forWidget(this);
   toolbar_ = addToolBar(QStringLiteral("Toolbar1"));
-  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
-  toolbar_->setMovable(false);
-  toolbar_->setFloatable(false);
   toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
-  toolbar_->setIconSize(QSize(t.px(240), t.px(240)));
-  toolbar_->setFixedHeight(t.px(kToolbarHeightTwips));
   toolbar_->installEventFilter(this);
-
-  int next = 0;
-  for (int index = 1; index <= 15; ++index) {
-    if (next >= static_cast<int>(std::size(kButtons)) || kButtons[next].index != index) {
-      toolbar_->addSeparator()->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(index));
-      continue;
-    }
-    const ToolbarButton& button = kButtons[next];
-    const QString tip = QString::fromUtf8(button.tip);
-    QAction* action =
-        toolbar_->addAction(picture(qt(state_.programDir), QString::fromUtf8(button.picture)), tip.trimmed());
-    action->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(index));
-    action->setToolTip(tip);
-    toolbar_->widgetForAction(action)->setAccessibleName(tip.trimmed());
-    QAction* menuItem = findChild<QAction*>(QString::fromUtf8(button.menuItem));
-    connect(action, &QAction::triggered, menuItem, &QAction::trigger);
-    ++next;
-  }
+  const QString dir = qt(state_.programDir);
+  fillToolbar(toolbar_, this, 15, kButtons, QSize(t.px(240), t.px(240)),
+              [&dir](const char* name) { return picture(dir, QString::fromUtf8(name)); });
 }
 
 void MainWindow::openAdditionDrill() { opener_.openDrill(DrillKind::Addition); }
@@ -184,9 +155,6 @@ void MainWindow::openMultiplicationDrill() { opener_.openDrill(DrillKind::Multip
 void MainWindow::openTaxDrill() { opener_.openDrill(DrillKind::Tax); }
 void MainWindow::openLog() { opener_.openLog(this); }
 void MainWindow::openSettings() { opener_.openSettings(this, false); }
-void MainWindow::searchHelp() { opener_.openHelp(HelpCommand::PartialKey, 0); }
-void MainWindow::showHelpContents() { opener_.openHelp(HelpCommand::Contents, 0); }
-void MainWindow::showAbout() { opener_.openAbout(this); }
 
 void MainWindow::endZorbin() {
   // The farewell sound runs an event loop while it plays: a second close or double-click

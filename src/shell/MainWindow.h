@@ -32,9 +32,6 @@ class MainWindow : public QMainWindow {
   void openTaxDrill();
   void openLog();
   void openSettings();
-  void searchHelp();
-  void showHelpContents();
-  void showAbout();
   // Stores the position, plays the farewell or grade sound, ends the program.
   void endZorbin();
 

@@ -67,7 +67,7 @@ class DrillWindowTest : public testing::Test {
   PlainLabel* check(int k) const { return find<PlainLabel>(QStringLiteral("Image2(%1)").arg(k)); }
   CaptionFrame* frame(int k) const { return find<CaptionFrame>(QStringLiteral("Frame1(%1)").arg(k)); }
   QAction* action(const char* name) const { return find<QAction>(QLatin1String(name)); }
-  QWidget* button(int index) const { return find<QWidget>(QStringLiteral("Toolbar1.Button%1").arg(index)); }
+  QWidget* button(int index) const { return find<QWidget>(QStringLiteral("Toolbar1.Button(%1)").arg(index)); }
 
   // Types into the box that has the focus and presses Enter; returns that box's name.
   QString type(const QString& text) {

@@ -213,7 +213,7 @@ TEST_F(MultTableWindowTest, TheRefusalMessageAndTheAboutBoxDoNotLowerTheRate) {
 
   opener.whileAboutOpen = [&] { elsewhere->setFocus(); };
   window->findChild<QAction*>("mnuHelpAbout")->trigger();
-  window->findChild<QAction*>("Toolbar1.Button2")->trigger();
+  window->findChild<QAction*>("Toolbar1.Button(2)")->trigger();
   EXPECT_EQ(opener.calls, (QStringList{"about", "about"}));
   currentBox()->setFocus();
 
@@ -264,7 +264,7 @@ TEST_F(MultTableWindowTest, HelpMenuAndToolbarOpenTheTopicsOfTheTable) {
   open("1", "1");
   window->findChild<QAction*>("mnuHelpContext_KeyWord(0)")->trigger();
   window->findChild<QAction*>("mnuHelpContext_KeyWord(1)")->trigger();
-  window->findChild<QAction*>("Toolbar1.Button3")->trigger();
+  window->findChild<QAction*>("Toolbar1.Button(3)")->trigger();
   EXPECT_EQ(opener.calls, (QStringList{"help:261:0", "help:1:97", "help:1:97"}));
   EXPECT_EQ(window->findChild<QAction*>("mnuHelpContext_KeyWord(0)")->shortcut(), QKeySequence(Qt::Key_F1));
 }

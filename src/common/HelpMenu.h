@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include "common/WindowOpener.h"
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace zorbin {
+
+// Adds the ﾍﾙﾌﾟ(&H) menu every window has to its menu bar: mnuHelpContext_KeyWord(0)
+// "ﾄﾋﾟｯｸの検索(&H)" (F1) opens the keyword search; mnuHelpContext_KeyWord(1) opens the
+// window's own topic ("当該ﾍﾙﾌﾟ(&C)"), or the contents ("目次(&C)") when the command is
+// Contents; after a separator, mnuHelpAbout "ﾊﾞｰｼﾞｮﾝ情報(&A)..." opens the About box over
+// the window. The actions belong to the window too, so their shortcuts work wherever its
+// focus is.
+QMenu* addHelpMenu(QMenuBar* bar, QWidget* window, WindowOpener& opener, HelpCommand command, quint32 topic);
+
+}  // namespace zorbin

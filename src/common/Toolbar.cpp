@@ -1,0 +1,45 @@
+#include "Toolbar.h"
+
+#include <QAction>
+#include <QToolBar>
+
+#include "platform/Twips.h"
+
+namespace zorbin {
+
+void fillToolbar(QToolBar* toolbar, QWidget* window, int places, std::span<const ToolbarButton> buttons, QSize iconSize,
+                 const ToolbarPicture& pictureOf) {
+  toolbar->setObjectName(QStringLiteral("Toolbar1"));
+  toolbar->setMovable(false);
+  toolbar->setFloatable(false);
+  toolbar->setIconSize(iconSize);
+  toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  toolbar->setFixedHeight(Twips::forWidget(window).px(360));
+
+  auto button = buttons.begin();
+  for (int index = 1; index <= places; ++index) {
+    const QString name = QStringLiteral("Toolbar1.Button(%1)").arg(index);
+    if (button == buttons.end() || button->index != index) {
+      toolbar->addSeparator()->setObjectName(name);
+      continue;
+    }
+    const QString tip = QString::fromUtf8(button->tip);
+    QAction* action = toolbar->addAction(pictureOf(button->picture), tip.trimmed());
+    action->setObjectName(name);
+    action->setToolTip(tip);
+    QWidget* widget = toolbar->widgetForAction(action);
+    widget->setObjectName(name);
+    widget->setAccessibleName(tip.trimmed());
+
+    auto* command = window->findChild<QAction*>(QString::fromUtf8(button->command));
+    Q_ASSERT_X(command, "fillToolbar", button->command);
+    if (command) {
+      action->setEnabled(command->isEnabled());
+      QObject::connect(action, &QAction::triggered, command, &QAction::trigger);
+      QObject::connect(command, &QAction::enabledChanged, action, &QAction::setEnabled);
+    }
+    ++button;
+  }
+}
+
+}  // namespace zorbin

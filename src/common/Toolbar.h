@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QIcon>
+#include <QSize>
+#include <functional>
+#include <span>
+
+class QToolBar;
+class QWidget;
+
+namespace zorbin {
+
+// One button of a window's Toolbar1.
+struct ToolbarButton {
+  int index;            // its 1-based place on the toolbar
+  const char* picture;  // the name of its picture (Pictures.h)
+  const char* tip;      // its tooltip, with the blanks around it: " 足し算 "
+  const char* command;  // the objectName of the window's menu action it gives
+};
+
+// Makes the picture of a button from its name; windows with pictures of their own cache pass
+// theirs.
+using ToolbarPicture = std::function<QIcon(const char* picture)>;
+
+// Fills a window's Toolbar1 with `places` places: the buttons of the table at their indexes
+// and separators at the others. Every place is named "Toolbar1.Button(n)", the action and the
+// button's widget alike. A button is an action of its own that gives the menu command of the
+// window, and is enabled and disabled with it; its widget's accessible name is its tooltip
+// without the blanks. The toolbar stays in place: not movable or floatable, pictures only,
+// 360 twips high.
+void fillToolbar(QToolBar* toolbar, QWidget* window, int places, std::span<const ToolbarButton> buttons, QSize iconSize,
+                 const ToolbarPicture& pictureOf);
+
+}  // namespace zorbin
