@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "common/ClockStatusBar.h"
@@ -24,44 +23,18 @@
 #include "core/AppState.h"
 #include "core/DrillSession.h"
 #include "drills/CaptionFrame.h"
+#include "drills/DrillLayout.h"
 #include "drills/PlainLabel.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 
 namespace zorbin {
 
-// A place and size in twips, relative to the parent.
-struct Place {
-  double x, y, w, h;
-};
-
-// Everything in which ADD, SUBTRACT and DIVISION differ, apart from the kind's own names.
-struct DrillLayout {
-  DrillWindowType type;
-  int columns;
-  Place frame;  // the top-left frame; the others follow by the steps below
-  double columnStep;
-  std::array<double, 5> rowTops;
-  int rows;
-  // The operand labels: term t of the problem in label Label1(10k + t).
-  std::array<Place, 8> operands;
-  int operandCount;                   // the most terms a frame shows
-  Qt::Alignment operandAlignment[2];  // term 0 and the other terms
-  std::array<QLineF, 2> lines;        // twips; a null line is not drawn
-  Place answer;
-  Qt::Alignment answerAlignment;
-  int firstBoxLength;  // the longest answer in Text1(0); 0 means no limit
-  int otherBoxLength;  // the longest answer in the other boxes
-  Place circle, check;
-  double laterRowsShift;  // DIVISION's operands sit 5 twips lower from frame 5 on
-};
-
 namespace {
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
-constexpr int kUnlimited = 32767;
 const QColor kGrey(0x80, 0x80, 0x80);
 const QColor kDarkGrey(0x40, 0x40, 0x40);
 const QColor kLightGrey(0xC0, 0xC0, 0xC0);
@@ -110,76 +83,6 @@ QPixmap renderedPicture(const QString& dir, const char* name, bool isIconFile, Q
 }
 
 }  // namespace
-
-const DrillLayout& layoutFor(DrillWindowType type) {
-  static const DrillLayout add{DrillWindowType::Add,
-                               10,
-                               {210, 360, 1005, 2505},
-                               960,
-                               {360, 2895, 5430, 0, 0},
-                               3,
-                               {Place{300, 1740, 525, 225},
-                                {300, 1530, 525, 225},
-                                {300, 1320, 525, 225},
-                                {300, 1110, 525, 225},
-                                {300, 900, 525, 225},
-                                {300, 690, 525, 225},
-                                {300, 480, 525, 225},
-                                {300, 270, 525, 225}},
-                               8,
-                               {kRight, kRight},
-                               {QLineF(30, 2010, 1050, 2010), QLineF()},
-                               {120, 2100, 765, 300},
-                               kRight,
-                               5,
-                               kUnlimited,
-                               {330, 2010, 480, 480},
-                               {330, 1980, 480, 480},
-                               0};
-  static const DrillLayout subtract{DrillWindowType::Subtract,
-                                    10,
-                                    {240, 570, 1005, 1245},
-                                    960,
-                                    {570, 2040, 3510, 4980, 6450},
-                                    5,
-                                    {Place{360, 480, 525, 225}, {360, 270, 525, 225}},
-                                    2,
-                                    {kRight, kRight},
-                                    {QLineF(30, 750, 1050, 750), QLineF()},
-                                    {60, 840, 885, 300},
-                                    kRight,
-                                    6,
-                                    6,
-                                    {330, 750, 480, 480},
-                                    {330, 720, 480, 480},
-                                    0};
-  static const DrillLayout division{DrillWindowType::Division,
-                                    6,
-                                    {480, 570, 1540, 1245},
-                                    1515,
-                                    {570, 2040, 3510, 4980, 6450},
-                                    5,
-                                    {Place{660, 825, 825, 225}, {120, 825, 405, 225}},
-                                    2,
-                                    {kLeft, kRight},
-                                    {QLineF(600, 750, 1450, 750), QLineF(600, 750, 570, 1080)},
-                                    {630, 360, 510, 300},
-                                    kLeft,
-                                    6,
-                                    6,
-                                    {660, 270, 480, 480},
-                                    {660, 240, 480, 480},
-                                    5};
-  switch (type) {
-    case DrillWindowType::Add:
-      return add;
-    case DrillWindowType::Subtract:
-      return subtract;
-    case DrillWindowType::Division:
-      break;
-  }
-  return division;
-}
 
 DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& opener, DrillKind kind,
                          RandomSource& random, QWidget* parent)

@@ -1,0 +1,94 @@
+#include "DrillLayout.h"
+
+namespace zorbin {
+namespace {
+
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int kUnlimited = 32767;
+
+// Up to eight terms, the lowest line first.
+const DrillLayout kAdd{
+    .type = DrillWindowType::Add,
+    .columns = 10,
+    .rows = 3,
+    .frame = {210, 360, 1005, 2505},
+    .columnStep = 960,
+    .rowTops = {360, 2895, 5430, 0, 0},
+    .operands = {Place{300, 1740, 525, 225},
+                 {300, 1530, 525, 225},
+                 {300, 1320, 525, 225},
+                 {300, 1110, 525, 225},
+                 {300, 900, 525, 225},
+                 {300, 690, 525, 225},
+                 {300, 480, 525, 225},
+                 {300, 270, 525, 225}},
+    .operandCount = 8,
+    .operandAlignment = {kRight, kRight},
+    .lines = {QLineF(30, 2010, 1050, 2010), QLineF()},
+    .answer = {120, 2100, 765, 300},
+    .answerAlignment = kRight,
+    .firstBoxLength = 5,
+    .otherBoxLength = kUnlimited,
+    .circle = {330, 2010, 480, 480},
+    .check = {330, 1980, 480, 480},
+    .laterRowsShift = 0,
+};
+
+// The lower term under the upper one.
+const DrillLayout kSubtract{
+    .type = DrillWindowType::Subtract,
+    .columns = 10,
+    .rows = 5,
+    .frame = {240, 570, 1005, 1245},
+    .columnStep = 960,
+    .rowTops = {570, 2040, 3510, 4980, 6450},
+    .operands = {Place{360, 480, 525, 225}, {360, 270, 525, 225}},
+    .operandCount = 2,
+    .operandAlignment = {kRight, kRight},
+    .lines = {QLineF(30, 750, 1050, 750), QLineF()},
+    .answer = {60, 840, 885, 300},
+    .answerAlignment = kRight,
+    .firstBoxLength = 6,
+    .otherBoxLength = 6,
+    .circle = {330, 750, 480, 480},
+    .check = {330, 720, 480, 480},
+    .laterRowsShift = 0,
+};
+
+// The dividend under the bracket, the divisor left of it, the quotient above.
+const DrillLayout kDivision{
+    .type = DrillWindowType::Division,
+    .columns = 6,
+    .rows = 5,
+    .frame = {480, 570, 1540, 1245},
+    .columnStep = 1515,
+    .rowTops = {570, 2040, 3510, 4980, 6450},
+    .operands = {Place{660, 825, 825, 225}, {120, 825, 405, 225}},
+    .operandCount = 2,
+    .operandAlignment = {kLeft, kRight},
+    .lines = {QLineF(600, 750, 1450, 750), QLineF(600, 750, 570, 1080)},
+    .answer = {630, 360, 510, 300},
+    .answerAlignment = kLeft,
+    .firstBoxLength = 6,
+    .otherBoxLength = 6,
+    .circle = {660, 270, 480, 480},
+    .check = {660, 240, 480, 480},
+    .laterRowsShift = 5,
+};
+
+}  // namespace
+
+const DrillLayout& layoutFor(DrillWindowType type) {
+  switch (type) {
+    case DrillWindowType::Add:
+      return kAdd;
+    case DrillWindowType::Subtract:
+      return kSubtract;
+    case DrillWindowType::Division:
+      break;
+  }
+  return kDivision;
+}
+
+}  // namespace zorbin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLineF>
+#include <array>
+
+#include "core/Sheet.h"
+
+namespace zorbin {
+
+// A place and size in twips, relative to the parent.
+struct Place {
+  double x, y, w, h;
+};
+
+// Everything in which ADD, SUBTRACT and DIVISION differ, apart from the kind's own names.
+// Frame k of a page sits in row k / columns and column k % columns.
+struct DrillLayout {
+  DrillWindowType type;
+  int columns;
+  int rows;
+  Place frame;  // the top-left frame; the others follow by the steps below
+  double columnStep;
+  std::array<double, 5> rowTops;  // of the rows in use
+  // The operand labels: term t of the problem in label Label1(10k + t).
+  std::array<Place, 8> operands;
+  int operandCount;                               // the most terms a frame shows
+  std::array<Qt::Alignment, 2> operandAlignment;  // term 0 and the other terms
+  std::array<QLineF, 2> lines;                    // twips; a null line is not drawn
+  Place answer;
+  Qt::Alignment answerAlignment;
+  int firstBoxLength;  // the longest answer in Text1(0)
+  int otherBoxLength;  // the longest answer in the other boxes
+  Place circle;
+  Place check;
+  double laterRowsShift;  // DIVISION's operands sit 5 twips lower from frame 5 on
+};
+
+const DrillLayout& layoutFor(DrillWindowType type);
+
+}  // namespace zorbin
