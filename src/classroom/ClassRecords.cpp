@@ -75,7 +75,7 @@ QString kindList(const std::vector<SheetKind>& kinds) {
 }
 
 // The conditions of a query on the sheets s, and the values they bind, in order.
-QString sheetConditions(const ClassSheetQuery& query, const QString& className, QVariantList& values) {
+QString sheetConditions(const SheetQuery& query, const QString& className, QVariantList& values) {
   QString where = QStringLiteral("s.class_name = ? AND s.started_at >= to_timestamp(? / 1000.0)");
   values << className << static_cast<qlonglong>(query.since);
   if (!query.learnerUuid.empty()) {
@@ -118,7 +118,7 @@ std::optional<std::vector<ClassLearner>> ClassRecords::learners() {
   return result;
 }
 
-std::optional<std::vector<SheetRecord>> ClassRecords::sheets(const ClassSheetQuery& query) {
+std::optional<std::vector<SheetRecord>> ClassRecords::sheets(const SheetQuery& query) {
   if (!server_.open()) return std::nullopt;
   QVariantList values;
   const QString where = sheetConditions(query, className_, values);
@@ -133,6 +133,17 @@ std::optional<std::vector<SheetRecord>> ClassRecords::sheets(const ClassSheetQue
     if (auto sheet = sheetFrom(q)) result.push_back(std::move(*sheet));
   }
   return result;
+}
+
+std::optional<SheetRecord> ClassRecords::sheet(const std::string& uuid) {
+  if (!server_.open()) return std::nullopt;
+  QSqlQuery q(server_.database());
+  q.prepare(QStringLiteral("SELECT %1 FROM zorbin.sheets s WHERE s.id = CAST(? AS uuid) AND s.class_name = ?")
+                .arg(sheetColumns));
+  q.addBindValue(QString::fromStdString(uuid));
+  q.addBindValue(className_);
+  if (!server_.run(q, QStringLiteral("学級の記録を読めません")) || !q.next()) return std::nullopt;
+  return sheetFrom(q);
 }
 
 std::optional<std::vector<AnswerRecord>> ClassRecords::answers(const std::string& sheetUuid) {
@@ -150,7 +161,7 @@ std::optional<std::vector<AnswerRecord>> ClassRecords::answers(const std::string
   return result;
 }
 
-bool ClassRecords::forEachAnswer(const ClassSheetQuery& query,
+bool ClassRecords::forEachAnswer(const SheetQuery& query,
                                  const std::function<bool(const SheetRecord&, const AnswerRecord&)>& visit) {
   if (!server_.open()) return false;
   QVariantList values;

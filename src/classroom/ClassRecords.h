@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/History.h"
+#include "history/HistoryStore.h"
 
 namespace zorbin {
 
@@ -19,14 +20,6 @@ class ClassroomServer;
 struct ClassLearner {
   LearnerRecord learner;
   std::string account;
-};
-
-// The sheets wanted: of one learner (empty: all of the class), of these kinds (empty: all),
-// started at or after `since` (milliseconds since 1970).
-struct ClassSheetQuery {
-  std::string learnerUuid;
-  std::vector<SheetKind> kinds;
-  std::int64_t since = 0;
 };
 
 // What a teacher's session reads of one class from the classroom database. Every read
@@ -43,13 +36,15 @@ class ClassRecords {
   std::optional<QStringList> classNames();
   // The learners with sheets in the class, by name.
   std::optional<std::vector<ClassLearner>> learners();
-  // The class's sheets, newest first.
-  std::optional<std::vector<SheetRecord>> sheets(const ClassSheetQuery& query);
+  // The class's sheets (of a learner, kinds and period as the query says), newest first.
+  std::optional<std::vector<SheetRecord>> sheets(const SheetQuery& query);
+  // One sheet of the class; nullopt also when there is none of that id (error() empty).
+  std::optional<SheetRecord> sheet(const std::string& uuid);
   // The answers of one sheet, in problem order.
   std::optional<std::vector<AnswerRecord>> answers(const std::string& sheetUuid);
   // Every answer of the class's sheets, sheet by sheet from the oldest, in problem order;
   // the visitor returns false to stop.
-  bool forEachAnswer(const ClassSheetQuery& query,
+  bool forEachAnswer(const SheetQuery& query,
                      const std::function<bool(const SheetRecord&, const AnswerRecord&)>& visit);
 
  private:

@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include "ClassroomDatabase.h"
+#include "classroom/ClassHistoryStore.h"
 #include "classroom/ClassRecords.h"
 #include "classroom/ClassroomServer.h"
 
@@ -205,6 +206,29 @@ TEST_F(ClassRecordsOnTheServer, ALearnersSessionReadsOnlyTheLearnersOwnRows) {
   EXPECT_TRUE(answers->empty());
 }
 
+TEST_F(ClassRecordsOnTheServer, TheClassReadsThroughTheHistoryInterfaceAndIsNeverWritten) {
+  ClassroomServer server(classroom->configFor(QStringLiteral("sensei")));
+  zorbin::ClassHistoryStore store(server, QStringLiteral("1組"));
+  zorbin::HistoryStore& history = store;
+  EXPECT_EQ(history.learners().size(), 2u);
+  EXPECT_TRUE(history.status().ok());
+  const auto sheet = history.sheet(ken.sheets[0].uuid);
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->learnerUuid, ken.learner.uuid);
+  EXPECT_FALSE(history.sheet(newUuid()).has_value());
+  EXPECT_TRUE(history.status().ok());
+  EXPECT_EQ(history.answers(ken.sheets[0].uuid).size(), 2u);
+  EXPECT_EQ(history.sheets({ken.learner.uuid, {}, 0}).size(), 2u);
+  ASSERT_TRUE(history.learner("けん"));
+
+  EXPECT_FALSE(history.learner("だれか"));
+  EXPECT_EQ(history.status().fault, zorbin::StoreFault::ReadOnly);
+  EXPECT_FALSE(history.deleteLearner(ken.learner.uuid));
+  EXPECT_EQ(history.status().fault, zorbin::StoreFault::ReadOnly);
+  EXPECT_FALSE(history.endSheet(ken.sheets[0].uuid, zorbin::SheetEnding::Finished, 1, true));
+  EXPECT_EQ(history.answers(ken.sheets[0].uuid).size(), 2u);
+}
+
 TEST_F(ClassRecordsOnTheServer, AnUnreachableServerReadsAsNothingWithAReason) {
   zorbin::ClassroomConfig config = classroom->configFor(QStringLiteral("sensei"));
   config.connection.append({QStringLiteral("port"), QStringLiteral("1")});
@@ -212,6 +236,9 @@ TEST_F(ClassRecordsOnTheServer, AnUnreachableServerReadsAsNothingWithAReason) {
   ClassRecords records(server, QStringLiteral("1組"));
   EXPECT_FALSE(records.sheets({}).has_value());
   EXPECT_TRUE(server.error().startsWith(QStringLiteral("接続できません"))) << server.error().toStdString();
+  zorbin::ClassHistoryStore store(server, QStringLiteral("1組"));
+  EXPECT_TRUE(store.learners().empty());
+  EXPECT_EQ(store.status().fault, zorbin::StoreFault::CannotOpen);
 }
 
 }  // namespace
