@@ -94,6 +94,8 @@ QString sheetConditions(const SheetQuery& query, const QString& className, QVari
 ClassRecords::ClassRecords(ClassroomServer& server, QString className)
     : server_(server), className_(std::move(className)) {}
 
+const QString& ClassRecords::error() const { return server_.error(); }
+
 std::optional<QStringList> ClassRecords::classNames() {
   if (!server_.open()) return std::nullopt;
   QSqlQuery q(server_.database());

@@ -31,6 +31,8 @@ class ClassRecords {
   ClassRecords(ClassroomServer& server, QString className);
 
   const QString& className() const { return className_; }
+  // What the last failed read failed on.
+  const QString& error() const;
 
   // Every class name the server holds sheets of, in order.
   std::optional<QStringList> classNames();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "Csv.h"
 #include "HistoryStatistics.h"
 
 namespace zorbin {
@@ -56,6 +58,33 @@ ClassLearnerSummary summarizeLearner(const LearnerRecord& learner, std::string a
   summary.secondsPerProblem = median(seconds);
   summary.speedTrend = trendOf(seconds, kSpeedTrend);
   return summary;
+}
+
+std::string figureText(const std::optional<double>& value) {
+  if (!value) return {};
+  char text[32];
+  const double rounded = std::round(*value * 10.0) / 10.0;
+  if (rounded == std::floor(rounded)) {
+    std::snprintf(text, sizeof text, "%.0f", rounded);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f", rounded);
+  }
+  return text;
+}
+
+std::vector<std::string> classListCsvHeader() {
+  return {"解答者", "アカウント", "最後の学習", "枚数", "正解率（％）", "正解率の傾向", "1問の秒数", "速さの傾向"};
+}
+
+std::vector<std::string> classListCsvFields(const ClassLearnerSummary& learner, const std::string& lastActivity) {
+  return {spreadsheetText(learnerDisplayName(learner.learner.name)),
+          spreadsheetText(learner.account),
+          lastActivity,
+          std::to_string(learner.sheets),
+          figureText(learner.rate),
+          trendMark(learner.rateTrend),
+          figureText(learner.secondsPerProblem),
+          trendMark(learner.speedTrend)};
 }
 
 }  // namespace zorbin

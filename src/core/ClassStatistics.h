@@ -49,4 +49,14 @@ struct ClassLearnerSummary {
 ClassLearnerSummary summarizeLearner(const LearnerRecord& learner, std::string account,
                                      std::span<const SheetRecord> sheets);
 
+// A figure as the class list shows it: whole numbers without decimals, others with one
+// ("82", "82.5", "3.3"); empty when there is none.
+std::string figureText(const std::optional<double>& value);
+
+// The class list for spreadsheets: the header, and the fields of one learner, whose last
+// activity the caller gives as local date and time text (empty for none). The name is
+// guarded as spreadsheet text.
+std::vector<std::string> classListCsvHeader();
+std::vector<std::string> classListCsvFields(const ClassLearnerSummary& learner, const std::string& lastActivity);
+
 }  // namespace zorbin

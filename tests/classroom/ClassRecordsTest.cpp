@@ -2,12 +2,16 @@
 // learner's own part of it, on a real classroom database.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include "ClassroomDatabase.h"
 #include "classroom/ClassHistoryStore.h"
+#include "classroom/ClassReader.h"
 #include "classroom/ClassRecords.h"
+#include "classroom/ClassView.h"
 #include "classroom/ClassroomServer.h"
+#include "history/SqliteHistoryStore.h"
 
 namespace {
 
@@ -48,7 +52,8 @@ zorbin::SheetRecord fullSheet(const std::string& learnerUuid, SheetKind kind, st
   return sheet;
 }
 
-zorbin::AnswerRecord answer(int number, int multiplier, int multiplicand, bool correct) {
+zorbin::AnswerRecord answer(const zorbin::SheetRecord& sheet, int number, int multiplier, int multiplicand,
+                            bool correct) {
   zorbin::AnswerRecord a;
   a.uuid = newUuid();
   a.number = number;
@@ -58,7 +63,7 @@ zorbin::AnswerRecord answer(int number, int multiplier, int multiplicand, bool c
   a.correct = correct;
   a.seconds = number + 1;
   a.millis = 1000 * number + 17;
-  a.answeredAt = 1'780'000'000'000 + number;
+  a.answeredAt = sheet.startedAt + number * 1000;
   return a;
 }
 
@@ -92,9 +97,9 @@ class ClassRecordsOnTheServer : public testing::Test {
     batch.learners.push_back(pupil.learner);
     batch.sheets.push_back(fullSheet(pupil.learner.uuid, SheetKind::MultTable, startedAt));
     batch.sheets.push_back(fullSheet(pupil.learner.uuid, SheetKind::Multiplication, startedAt + 100'000));
-    batch.answers.push_back({batch.sheets[0].uuid, answer(1, 6, 7, true)});
-    batch.answers.push_back({batch.sheets[0].uuid, answer(2, 8, 7, false)});
-    batch.answers.push_back({batch.sheets[1].uuid, answer(1, 3, 4, true)});
+    batch.answers.push_back({batch.sheets[0].uuid, answer(batch.sheets[0], 1, 6, 7, true)});
+    batch.answers.push_back({batch.sheets[0].uuid, answer(batch.sheets[0], 2, 8, 7, false)});
+    batch.answers.push_back({batch.sheets[1].uuid, answer(batch.sheets[1], 1, 3, 4, true)});
     ClassroomServer server(classroom->configFor(role, className));
     EXPECT_TRUE(server.upload(batch)) << server.error().toStdString();
     pupil.sheets = batch.sheets;
@@ -169,7 +174,7 @@ TEST_F(ClassRecordsOnTheServer, ASheetReadsBackAsItWasSent) {
   EXPECT_FALSE(second.correct);
   EXPECT_EQ(second.seconds, 3);
   EXPECT_EQ(second.millis, 2017);
-  EXPECT_EQ(second.answeredAt, 1'780'000'000'002);
+  EXPECT_EQ(second.answeredAt, 1'780'000'002'000);
 }
 
 TEST_F(ClassRecordsOnTheServer, EveryAnswerOfTheClassInTimeOrder) {
@@ -229,6 +234,47 @@ TEST_F(ClassRecordsOnTheServer, TheClassReadsThroughTheHistoryInterfaceAndIsNeve
   EXPECT_EQ(history.answers(ken.sheets[0].uuid).size(), 2u);
 }
 
+TEST_F(ClassRecordsOnTheServer, TheClassViewHasEveryLearnerAndTheClasssWeakFacts) {
+  ClassroomServer server(classroom->configFor(QStringLiteral("sensei")));
+  ClassRecords records(server, QStringLiteral("1組"));
+  // From after Hana's sheets: she is in the list without sheets of the period.
+  const zorbin::ClassView view = zorbin::readClassView(records, 1'780'050'000'000);
+  ASSERT_TRUE(view.problem.isEmpty()) << view.problem.toStdString();
+  EXPECT_EQ(view.classNames, (QStringList{QStringLiteral("1組"), QStringLiteral("2組")}));
+  ASSERT_EQ(view.learners.size(), 2u);
+  EXPECT_EQ(view.learners[0].learner.name, "けん");
+  EXPECT_EQ(view.learners[0].sheets, 2);
+  EXPECT_EQ(view.learners[1].learner.name, "はな");
+  EXPECT_EQ(view.learners[1].sheets, 0);
+  EXPECT_EQ(view.sheets.size(), 2u);
+  EXPECT_EQ(view.names.at(ken.learner.uuid), "けん");
+  // Ken's 九九 answers 6 × 7 (right) and 8 × 7 (wrong), and 4 × 3 on 掛け算 (right).
+  EXPECT_EQ(view.facts.cell(6, 7).asked, 1);
+  EXPECT_EQ(view.facts.cell(6, 7).wrong, 0);
+  EXPECT_EQ(view.facts.cell(8, 7).wrong, 1);
+  EXPECT_EQ(view.facts.cell(4, 3).asked, 1);
+  EXPECT_EQ(view.facts.cell(7, 6).asked, 0);
+}
+
+TEST_F(ClassRecordsOnTheServer, ALearnerCopiedOffTheServerReadsAsOnTheirOwnMachine) {
+  ClassroomServer server(classroom->configFor(QStringLiteral("sensei")));
+  zorbin::ClassHistoryStore store(server, QStringLiteral("1組"));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("copy.sqlite"));
+  EXPECT_EQ(zorbin::copyLearnerHistory(store, ken.learner, path), QString());
+  zorbin::SqliteHistoryStore copy(path);
+  ASSERT_TRUE(copy.open());
+  ASSERT_EQ(copy.learners().size(), 1u);
+  EXPECT_EQ(copy.learners()[0].name, "けん");
+  const auto sheets = copy.sheets({});
+  ASSERT_EQ(sheets.size(), 2u);
+  EXPECT_EQ(sheets[1].uuid, ken.sheets[0].uuid);
+  EXPECT_EQ(sheets[1].correctMillis, 5'321);
+  const auto answers = copy.answers(ken.sheets[0].uuid);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1].operands, (std::vector<std::int32_t>{8, 7}));
+}
+
 TEST_F(ClassRecordsOnTheServer, AnUnreachableServerReadsAsNothingWithAReason) {
   zorbin::ClassroomConfig config = classroom->configFor(QStringLiteral("sensei"));
   config.connection.append({QStringLiteral("port"), QStringLiteral("1")});
@@ -239,6 +285,10 @@ TEST_F(ClassRecordsOnTheServer, AnUnreachableServerReadsAsNothingWithAReason) {
   zorbin::ClassHistoryStore store(server, QStringLiteral("1組"));
   EXPECT_TRUE(store.learners().empty());
   EXPECT_EQ(store.status().fault, zorbin::StoreFault::CannotOpen);
+  const zorbin::ClassView view = zorbin::readClassView(store.records(), 0);
+  EXPECT_TRUE(view.problem.startsWith(QStringLiteral("接続できません"))) << view.problem.toStdString();
+  QTemporaryDir dir;
+  EXPECT_FALSE(zorbin::copyLearnerHistory(store, ken.learner, dir.filePath(QStringLiteral("copy.sqlite"))).isEmpty());
 }
 
 }  // namespace

@@ -81,3 +81,26 @@ TEST(ClassLearnerSummary, ALearnerWithoutSheetsHasNoFigures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClassListCsv, FiguresWithOneDecimalOnlyWhereNeededAndNamesGuarded) {
+  EXPECT_EQ(zorbin::figureText(std::nullopt), "");
+  EXPECT_EQ(zorbin::figureText(82.0), "82");
+  EXPECT_EQ(zorbin::figureText(82.5), "82.5");
+  EXPECT_EQ(zorbin::figureText(3.333), "3.3");
+  EXPECT_EQ(zorbin::figureText(2.96), "3");
+
+  zorbin::ClassLearnerSummary learner;
+  learner.learner = {"u", "=1+1"};
+  learner.account = "s01";
+  learner.sheets = 4;
+  learner.rate = 77.5;
+  learner.rateTrend = Trend::Worse;
+  learner.secondsPerProblem = 4.0;
+  EXPECT_EQ(zorbin::classListCsvFields(learner, "2026/12/20 09:05"),
+            (std::vector<std::string>{"'=1+1", "s01", "2026/12/20 09:05", "4", "77.5", "↓", "4", ""}));
+  EXPECT_EQ(zorbin::classListCsvHeader().size(), zorbin::classListCsvFields(learner, "").size());
+}
+
+}  // namespace

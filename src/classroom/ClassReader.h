@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <cstdint>
+
+#include "ClassView.h"
+#include "ClassroomConfig.h"
+#include "core/History.h"
+
+namespace zorbin {
+
+class HistoryStore;
+class ReadWorker;
+
+// Copies one learner's sheets and answers from a history into a history file of its own
+// (made when missing), so the learner's own view opens on it as on this machine's history.
+// Empty text when it worked, else what failed.
+QString copyLearnerHistory(HistoryStore& from, const LearnerRecord& learner, const QString& historyPath);
+
+// Reads the classroom server for the teacher's 学級の記録 on a thread of its own with a
+// connection of its own, so a slow or absent server never holds up the windows. Requests
+// are answered in order by the signals below, on the thread that made the reader.
+class ClassReader : public QObject {
+  Q_OBJECT
+ public:
+  explicit ClassReader(ClassroomConfig config, QObject* parent = nullptr);
+  ~ClassReader() override;
+
+  // The class over the period from `since` (milliseconds since 1970); loaded() brings it.
+  void load(const QString& className, std::int64_t since);
+  // One learner of the class copied into a history file; learnerCopied() tells when.
+  void copyLearner(const QString& className, const LearnerRecord& learner, const QString& historyPath);
+
+ signals:
+  void loaded(const zorbin::ClassView& view);
+  void learnerCopied(const QString& historyPath, const QString& problem);
+
+ private:
+  QThread thread_;
+  ReadWorker* worker_ = nullptr;  // lives on thread_
+};
+
+}  // namespace zorbin

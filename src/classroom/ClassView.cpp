@@ -1,0 +1,42 @@
+#include "ClassView.h"
+
+#include "ClassRecords.h"
+
+namespace zorbin {
+
+ClassView readClassView(ClassRecords& records, std::int64_t since) {
+  ClassView view;
+  view.className = records.className();
+  view.since = since;
+  auto fail = [&view, &records] {
+    view.learners.clear();
+    view.sheets.clear();
+    view.problem = records.error();
+    return view;
+  };
+  const auto classNames = records.classNames();
+  const auto learners = records.learners();
+  auto sheets = records.sheets({{}, {}, since});
+  if (!classNames || !learners || !sheets) return fail();
+  view.classNames = *classNames;
+  view.sheets = std::move(*sheets);
+
+  std::map<std::string, std::vector<SheetRecord>> byLearner;
+  for (const SheetRecord& sheet : view.sheets) byLearner[sheet.learnerUuid].push_back(sheet);
+  for (const ClassLearner& learner : *learners) {
+    view.names[learner.learner.uuid] = learner.learner.name;
+    view.learners.push_back(summarizeLearner(learner.learner, learner.account, byLearner[learner.learner.uuid]));
+  }
+
+  std::vector<FactAnswer> facts;
+  const bool read = records.forEachAnswer({{}, {SheetKind::MultTable, SheetKind::Multiplication}, since},
+                                          [&facts](const SheetRecord& sheet, const AnswerRecord& answer) {
+                                            if (const auto fact = factOf(sheet.kind, answer)) facts.push_back(*fact);
+                                            return true;
+                                          });
+  if (!read) return fail();
+  view.facts = factGrid(facts);
+  return view;
+}
+
+}  // namespace zorbin

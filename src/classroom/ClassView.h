@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/ClassStatistics.h"
+#include "core/HistoryStatistics.h"
+
+namespace zorbin {
+
+class ClassRecords;
+
+// What the teacher's 学級の記録 shows of one class over a period.
+struct ClassView {
+  QString className;
+  QStringList classNames;  // every class on the server, for the chooser
+  std::int64_t since = 0;
+  std::vector<ClassLearnerSummary> learners;  // by name
+  FactGrid facts;                             // the 9x9 table over the whole class
+  std::vector<SheetRecord> sheets;            // of the period, newest first
+  std::map<std::string, std::string> names;   // learner UUID to name
+  QString problem;                            // why it could not be read; empty when it could
+};
+
+// Reads the view of the class from the server: every learner of the class (also those
+// without sheets in the period), their figures of the period, and the class's weak facts
+// from its 九九 and one-digit 掛け算 answers of the period.
+ClassView readClassView(ClassRecords& records, std::int64_t since);
+
+}  // namespace zorbin
+
+Q_DECLARE_METATYPE(zorbin::ClassView)
