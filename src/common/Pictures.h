@@ -8,8 +8,8 @@ namespace zorbin {
 
 // Pictures lie beside the executable. A picture by name ("tb_add", "mark_circle") is taken
 // from its SVG when there is one (crisp at any scale), else from "name-16.png",
-// "name-32.png", "name-64.png", "name.png". A missing picture gives a null icon: nothing is
-// shown and nothing fails.
+// "name-32.png", "name-64.png", "name.png". A missing picture, or anything but a file of a
+// picture's size in its place, gives a null icon: nothing is shown and nothing fails.
 QIcon picture(const QString& programDir, const QString& name);
 
 // An icon file named by file name ("MULT2.ICO"), beside the executable. Null when missing.

@@ -28,8 +28,9 @@ WaveBuffer loadWave(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return {};
   const auto size = std::filesystem::file_size(path, error);
-  if (error) return {};
+  if (error || size > kMaxWaveBytes) return {};
   std::ifstream file(path, std::ios::binary);
+  // Never more than the bound, also when the file grew since its size was taken.
   WaveBuffer buffer(static_cast<std::size_t>(size));
   if (!file.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(size))) return {};
   return buffer;

@@ -15,7 +15,13 @@ using WaveBuffer = std::vector<std::uint8_t>;
 // backslash as a chosen Windows path does) unchanged; a bare name in the program's folder.
 std::string wavePath(std::string_view programDir, std::string_view name);
 
-// Reads the whole file. A missing or unreadable file gives an empty buffer.
+// The largest sound file read: far beyond a short effect (a minute of CD-quality sound is
+// 10 MB).
+inline constexpr std::uintmax_t kMaxWaveBytes = 16 * 1024 * 1024;
+
+// Reads the whole file. A missing or unreadable file, one larger than kMaxWaveBytes, or
+// anything but a regular file (a device, a FIFO, a folder, also behind a link) gives an
+// empty buffer; the size is checked before anything is read.
 WaveBuffer loadWave(const std::string& path);
 
 // The playable part of a WAV image: PCM format and the sample bytes.

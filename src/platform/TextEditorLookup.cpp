@@ -5,13 +5,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "BoundedFile.h"
+
 namespace zorbin {
 namespace {
 
 QString readText(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll());
+  // Desktop entries and type lists are a few kilobytes.
+  return QString::fromUtf8(readFileWithin(path, 1024 * 1024).value_or(QByteArray()));
 }
 
 // The key = value pairs of one [group] of a desktop-style file.

@@ -25,6 +25,7 @@
 
 #include "common/Fonts.h"
 #include "common/Pictures.h"
+#include "platform/BoundedFile.h"
 
 namespace zorbin {
 namespace {
@@ -32,6 +33,30 @@ namespace {
 constexpr int kTopicRole = Qt::UserRole;
 
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+// Far above any file of the help; anything larger, or a device or a FIFO in a file's place,
+// is not read.
+constexpr qint64 kMaxIndexBytes = 1024 * 1024;
+constexpr qint64 kMaxHelpFileBytes = 8 * 1024 * 1024;
+
+// The topic browser, which reads a page's style sheet and pictures only from files of a
+// help file's size.
+class HelpBrowser : public QTextBrowser {
+ public:
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl url = source().resolved(name);
+    QStringList candidates;
+    if (url.isLocalFile()) candidates << url.toLocalFile();
+    if (name.isRelative()) {
+      for (const QString& folder : searchPaths()) candidates << QDir(folder).filePath(name.path());
+    }
+    for (const QString& file : candidates) {
+      // An empty resource: a null one would make the document read the file itself.
+      if (QFileInfo::exists(file) && !isFileWithin(file, kMaxHelpFileBytes)) return QVariant(QByteArray());
+    }
+    return QTextBrowser::loadResource(type, name);
+  }
+};
 
 // A page the viewer writes itself (messages, keyword results), in the look of the help files.
 QString page(const QString& title, const QString& body) {
@@ -43,12 +68,10 @@ QString page(const QString& title, const QString& body) {
 
 bool HelpIndex::load(const QString& path) {
   topics_.clear();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-  QTextStream in(&file);
-  in.setEncoding(QStringConverter::Utf8);
-  while (!in.atEnd()) {
-    const QString line = in.readLine();
+  const std::optional<QByteArray> bytes = readFileWithin(path, kMaxIndexBytes);
+  if (!bytes) return false;
+  for (QString line : QString::fromUtf8(*bytes).split(QLatin1Char('\n'))) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
     if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
     const QStringList fields = line.split(QLatin1Char('\t'));
     if (fields.size() < 3) continue;
@@ -102,7 +125,7 @@ HelpViewer::HelpViewer(const AppState& state, QWidget* parent)
       contentsList_(new QListWidget),
       keywordFilter_(new QLineEdit),
       keywordList_(new QListWidget),
-      browser_(new QTextBrowser) {
+      browser_(new HelpBrowser) {
   const QString programDir = QString::fromStdString(state.programDir);
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(QStringLiteral("ぞるびん ヘルプ"));
@@ -246,7 +269,7 @@ void HelpViewer::showContext(quint32 context) {
 
 void HelpViewer::openFile(const QString& file, const QString& fragment) {
   const QString path = QDir(helpDir_).filePath(file);
-  if (file.isEmpty() || !QFileInfo(path).isFile()) {
+  if (file.isEmpty() || !isFileWithin(path, kMaxHelpFileBytes)) {
     return showProblem(QStringLiteral("ヘルプのファイル「%1」が見つかりませんでした。").arg(file));
   }
   if (file == shownFile_ && fragment.isEmpty()) return;  // a click and an activation of the same item

@@ -1,9 +1,12 @@
 // The real program started from a copy of its folder in which one file beside the executable
-// (a sound, an icon, a picture, a help topic) is missing or damaged. It must start, run the
+// (a sound, an icon, a picture, a help topic) is missing or damaged, or something else is in
+// its place: a FIFO nobody writes, a 20 GB file, a device, a folder. It must start, run the
 // drills that use the file, open its help, and end through its menu: silent where a sound
-// cannot be read, without a picture where a picture cannot be read.
+// cannot be read, without a picture where a picture cannot be read, and never reading what
+// is not a file of a sound's or a picture's size.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,7 +23,7 @@ using namespace robust;
 
 namespace {
 
-enum class Damage { Removed, Empty, CutAfter20Bytes, CutInHalf, RandomBytes };
+enum class Damage { Removed, Empty, CutAfter20Bytes, CutInHalf, RandomBytes, Fifo, Huge, Device, Folder };
 
 struct Case {
   const char* file;  // relative to the program folder
@@ -39,6 +42,14 @@ std::string damageName(Damage damage) {
       return "CutInHalf";
     case Damage::RandomBytes:
       return "RandomBytes";
+    case Damage::Fifo:
+      return "Fifo";
+    case Damage::Huge:
+      return "Huge";
+    case Damage::Device:
+      return "Device";
+    case Damage::Folder:
+      return "Folder";
   }
   return {};
 }
@@ -58,6 +69,15 @@ std::vector<Case> cases() {
     all.push_back({file, Damage::RandomBytes});
   }
   all.push_back({"help", Damage::Removed});
+  for (const char* file : {"SEIKAI.WAV", "BYEBYE.WAV", "MULT2.ICO", "zorbin.svg", "tb_subtract.svg", "help/index.tsv",
+                           "help/drill-subtract.html", "help/help.css"}) {
+    all.push_back({file, Damage::Fifo});
+    all.push_back({file, Damage::Huge});
+  }
+  for (const char* file : {"SEIKAI.WAV", "zorbin.svg", "help/index.tsv"}) {
+    all.push_back({file, Damage::Device});
+    all.push_back({file, Damage::Folder});
+  }
   return all;
 }
 
@@ -81,8 +101,29 @@ void copyProgramFolder(const QString& from, const QString& to) {
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// Something that is not a file of the program in the file's place.
+bool replace(const QString& path, Damage how) {
+  if (!QFile::remove(path)) return false;
+  switch (how) {
+    case Damage::Fifo:
+      return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case Damage::Huge: {
+      QFile file(path);
+      return file.open(QIODevice::WriteOnly) && file.resize(20LL * 1024 * 1024 * 1024);
+    }
+    case Damage::Device:
+      return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Damage::Folder:
+      return QDir().mkpath(path);
+    default:
+      return false;
+  }
+}
+
 bool damage(const QString& path, Damage how) {
   if (how == Damage::Removed) return QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+  if (how == Damage::Fifo || how == Damage::Huge || how == Damage::Device || how == Damage::Folder)
+    return replace(path, how);
   QFile file(path);
   if (!file.open(QIODevice::ReadWrite)) return false;
   const QByteArray bytes = file.readAll();
@@ -102,7 +143,7 @@ bool damage(const QString& path, Damage how) {
       for (qsizetype i = 0; i < bytes.size(); ++i) damaged += static_cast<char>(random() & 0xff);
       break;
     }
-    case Damage::Removed:
+    default:
       break;
   }
   return file.resize(0) && file.write(damaged) == damaged.size();
