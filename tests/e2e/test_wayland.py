@@ -62,7 +62,11 @@ class WaylandDesktop(LearnerTest):
         self.assertEqual(typed, " ".join(row[:8]) + "\n")
         self.assertFalse(session.windows("転送確認"), "no message about the transfer")
 
-        os.kill(editor_pid, signal.SIGTERM)
+        # Ended outright, and its window awaited, so that it cannot lie over the title bar
+        # the next click aims at.
+        _end(editor_pid)
+        wait_for("mousepad's window to close", lambda: not session.x(
+            "xdotool", "search", "--onlyvisible", "--class", "mousepad", check=False).split())
         session.activate(log)
         session.key("alt+f")
         time.sleep(0.3)
