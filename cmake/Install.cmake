@@ -5,6 +5,10 @@
 # The maker's addresses: the About box links to them and the package names them.
 set(ZORBIN_MAIL_ADDRESS "zorbin@example.org" CACHE STRING "The maker's e-mail address (About box, package maintainer)")
 set(ZORBIN_HOME_PAGE "https://zorbin.example.org/ja/" CACHE STRING "The maker's home page (About box, package homepage)")
+# How software centres know the program: its reverse-DNS id, and where the pictures of
+# docs/ are published.
+set(ZORBIN_APPSTREAM_ID "org.example.zorbin" CACHE STRING "The program's AppStream id (reverse DNS of the maker's domain)")
+set(ZORBIN_SCREENSHOTS_URL "${ZORBIN_HOME_PAGE}docs/" CACHE STRING "Where the pictures of docs/ are published (ends with /)")
 
 # The launcher is a relative symbolic link: the program resolves it and finds its files
 # beside its real place.
@@ -14,6 +18,30 @@ file(CREATE_LINK ${ZORBIN_LAUNCHER_TARGET} ${CMAKE_BINARY_DIR}/launcher/zorbin S
 install(FILES ${CMAKE_BINARY_DIR}/launcher/zorbin DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/zorbin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/zorbin.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/desktop/${ZORBIN_APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/${ZORBIN_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The manual page, compressed as Debian keeps them (no time stamp inside).
+find_program(ZORBIN_GZIP gzip REQUIRED)
+configure_file(${PROJECT_SOURCE_DIR}/assets/man/zorbin.1.in ${CMAKE_BINARY_DIR}/man/zorbin.1 @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/zorbin.1.gz
+  COMMAND ${ZORBIN_GZIP} -9nkf ${CMAKE_BINARY_DIR}/man/zorbin.1
+  DEPENDS ${CMAKE_BINARY_DIR}/man/zorbin.1)
+add_custom_target(zorbin_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/man/zorbin.1.gz)
+install(FILES ${CMAKE_BINARY_DIR}/man/zorbin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The package's copyright statement and change log, where Debian keeps them.
+set(ZORBIN_PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zorbin)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  COMMAND ${ZORBIN_GZIP} -9nkf ${CMAKE_BINARY_DIR}/packaging/changelog
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog)
+add_custom_target(zorbin_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  DESTINATION ${ZORBIN_PACKAGE_DOC_DIR})
+# What lintian reports of the package and is so on purpose, each with its reason.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/zorbin.lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zorbin)
 # The menu icon: the program's icon drawing and its 48 and 256 pixel renderings.
 set(ZORBIN_ICON_THEME_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 set(ZORBIN_ICONS ${PROJECT_SOURCE_DIR}/assets/icons)
@@ -26,9 +54,10 @@ set(CPACK_PACKAGE_NAME zorbin)
 set(CPACK_PACKAGE_VENDOR ZORBIN)
 set(CPACK_PACKAGE_CONTACT "ZORBIN <${ZORBIN_MAIL_ADDRESS}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mental arithmetic drills for learners (ぞるびん)")
-set(CPACK_PACKAGE_DESCRIPTION "ZORBIN lays out sheets of addition, subtraction, multiplication, division,\n\
-consumption-tax and 9x9 multiplication-table problems, marks each answer, times the\n\
-work and keeps a log of the last 25 results. All text is Japanese.")
+set(CPACK_PACKAGE_DESCRIPTION "ZORBIN lays out sheets of addition, subtraction, multiplication,\n\
+division, consumption-tax and 9x9 multiplication-table problems, marks each\n\
+answer, times the work and keeps a log of the last 25 results. All text is\n\
+Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -68,3 +68,58 @@ execute_process(
   RESULT_VARIABLE ran OUTPUT_VARIABLE folder OUTPUT_STRIP_TRAILING_WHITESPACE)
 require("the installed program did not keep running for 2 seconds" ran EQUAL 0)
 require("the installed program works in ${folder}, not beside its files" folder STREQUAL executable_folder)
+
+# What software centres read: the AppStream data beside the desktop entry, without a fault
+# even at the strictest level (nothing is looked up on the network), and the entry itself.
+file(GLOB metainfo ${share}/metainfo/*.metainfo.xml)
+require("no AppStream metainfo in ${DATA_DIR}/metainfo" metainfo)
+execute_process(COMMAND appstreamcli validate --pedantic --no-net --no-color ${metainfo}
+  RESULT_VARIABLE valid OUTPUT_VARIABLE report ERROR_VARIABLE report)
+string(REGEX MATCH "(^|\n)[EWIP]: [^\n]*" finding "${report}")
+require("appstreamcli finds fault with the metainfo:\n${report}" valid EQUAL 0 AND NOT finding)
+file(READ ${metainfo} component)
+foreach(part "<name>ZORBIN</name>" "<name xml:lang=\"ja\">ぞるびん</name>"
+             "<launchable type=\"desktop-id\">zorbin.desktop</launchable>" "<category>Math</category>")
+  string(FIND "${component}" "${part}" at)
+  require("the metainfo lacks ${part}" NOT at EQUAL -1)
+endforeach()
+# Its screenshots are the pictures of docs/, published under the names they have there.
+string(REGEX MATCHALL "<image[^>]*>[^<]*</image>" images "${component}")
+require("the metainfo shows no screenshots" images)
+foreach(image ${images})
+  string(REGEX REPLACE ".*/([^/<]+)</image>" "\\1" picture "${image}")
+  require("the screenshot ${picture} is not a picture of docs/" EXISTS ${SOURCE_DIR}/docs/${picture})
+endforeach()
+execute_process(COMMAND desktop-file-validate ${share}/applications/zorbin.desktop
+  RESULT_VARIABLE valid OUTPUT_VARIABLE report ERROR_VARIABLE report)
+string(STRIP "${report}" report)
+require("desktop-file-validate finds fault with the desktop entry:\n${report}" valid EQUAL 0 AND NOT report)
+
+# The manual page, and the options it describes, which the program takes without a display
+# and without opening or reading its settings.
+set(manual ${share}/man/man1/zorbin.1.gz)
+require("no manual page zorbin.1.gz" EXISTS ${manual})
+execute_process(COMMAND man --warnings -l ${manual} RESULT_VARIABLE shown OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
+string(STRIP "${warnings}" warnings)
+require("man finds fault with the manual page:\n${warnings}" shown EQUAL 0 AND NOT warnings)
+set(empty_config ${PREFIX}/options-config)
+file(MAKE_DIRECTORY ${empty_config})
+# run_launcher(<arguments> <exit code> <output variable>): the launcher with no display at all.
+function(run_launcher arguments expected output)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+            XDG_CONFIG_HOME=${empty_config} LANG=C.UTF-8 ${PREFIX}/${BIN_DIR}/zorbin ${arguments}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE errors TIMEOUT 20)
+  require("zorbin ${arguments} ended with ${code}, not ${expected}: ${errors}" code EQUAL ${expected})
+  set(${output} "${out}" PARENT_SCOPE)
+endfunction()
+run_launcher(--version 0 version)
+require("zorbin --version says \"${version}\"" version STREQUAL "zorbin ${VERSION}\n")
+run_launcher(--help 0 help)
+foreach(option "-h, --help" "--version")
+  string(FIND "${help}" "${option}" in_help)
+  string(FIND "${page}" "${option}" in_page)
+  require("the option ${option} is not in both --help and the manual page" NOT in_help EQUAL -1 AND NOT in_page EQUAL -1)
+endforeach()
+file(GLOB written ${empty_config}/*)
+require("--help and --version wrote into the settings folder: ${written}" NOT written)
