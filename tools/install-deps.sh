@@ -15,6 +15,7 @@ test_packages=(
   pulseaudio pulseaudio-utils poppler-utils dbus dbus-x11 at-spi2-core python3-pyatspi
   postgresql libqt6sql6-psql
   cups printer-driver-cups-pdf weston xwayland
+  appstream desktop-file-utils lintian man-db dpkg-dev
 )
 
 packages=("${build_packages[@]}")

@@ -1,0 +1,34 @@
+# Builds the Debian package of the build into a folder of its own and checks it with
+# lintian: no error and no warning (what is so on purpose is overridden in the package,
+# each with its reason), and the files a desktop and apt expect inside it.
+# Run by ctest with -DBUILD_DIR -DOUTPUT_DIR.
+cmake_minimum_required(VERSION 3.25)
+
+function(require message)
+  if(NOT (${ARGN}))
+    message(FATAL_ERROR "${message}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${OUTPUT_DIR})
+file(MAKE_DIRECTORY ${OUTPUT_DIR})
+execute_process(COMMAND cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${OUTPUT_DIR}
+  WORKING_DIRECTORY ${OUTPUT_DIR} RESULT_VARIABLE packed OUTPUT_VARIABLE log ERROR_VARIABLE log)
+require("cpack failed:\n${log}" packed EQUAL 0)
+file(GLOB package ${OUTPUT_DIR}/zorbin_*.deb)
+require("cpack made no zorbin_*.deb:\n${log}" package)
+
+execute_process(COMMAND dpkg-deb --contents ${package} OUTPUT_VARIABLE contents)
+foreach(file ./usr/share/metainfo/ ./usr/share/applications/zorbin.desktop ./usr/share/man/man1/zorbin.1.gz
+             ./usr/share/doc/zorbin/copyright ./usr/share/doc/zorbin/changelog.gz
+             ./usr/share/lintian/overrides/zorbin ./usr/bin/zorbin ./usr/lib/zorbin/zorbin)
+  string(FIND "${contents}" " ${file}" at)
+  require("the package lacks ${file}" NOT at EQUAL -1)
+endforeach()
+
+# lintian prints one tag a line, "X: package: tag"; E are errors and W warnings.
+execute_process(COMMAND lintian --no-tag-display-limit ${package}
+  RESULT_VARIABLE linted OUTPUT_VARIABLE report ERROR_VARIABLE errors)
+string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" findings "${report}")
+require("lintian reports errors or warnings:\n${report}" NOT findings)
+require("lintian did not run (${linted}): ${errors}" linted EQUAL 0)
