@@ -13,7 +13,7 @@ export XDG_CONFIG_HOME
 XDG_CONFIG_HOME=$(mktemp -d)
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
-for program in zorbin_bench drill_bench log_bench; do
+for program in zorbin_bench drill_bench log_bench classroom_bench; do
   echo "== $program"
   "$build/bin/$program" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^(-+|Run on|CPU Caches|  L[123]|Load Average|\*\*\*)' || true
 done

@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
-#include "ClassroomDatabase.h"
 #include "classroom/ClassHistoryStore.h"
 #include "classroom/ClassReader.h"
 #include "classroom/ClassRecords.h"
 #include "classroom/ClassView.h"
 #include "classroom/ClassroomServer.h"
 #include "history/SqliteHistoryStore.h"
+#include "support/ClassroomDatabase.h"
 
 namespace {
 

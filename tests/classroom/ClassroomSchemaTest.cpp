@@ -8,7 +8,7 @@
 #include <QUuid>
 #include <memory>
 
-#include "ClassroomDatabase.h"
+#include "support/ClassroomDatabase.h"
 #include "support/PostgresServer.h"
 
 namespace {

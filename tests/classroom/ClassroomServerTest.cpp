@@ -4,8 +4,8 @@
 
 #include <QUuid>
 
-#include "ClassroomDatabase.h"
 #include "classroom/ClassroomServer.h"
+#include "support/ClassroomDatabase.h"
 
 namespace {
 

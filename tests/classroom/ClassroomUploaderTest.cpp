@@ -11,10 +11,10 @@
 #include <functional>
 #include <set>
 
-#include "ClassroomDatabase.h"
 #include "classroom/ClassroomOutbox.h"
 #include "classroom/ClassroomUploader.h"
 #include "history/SqliteHistoryStore.h"
+#include "support/ClassroomDatabase.h"
 
 namespace {
 

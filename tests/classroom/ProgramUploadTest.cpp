@@ -17,8 +17,8 @@
 #include <functional>
 #include <set>
 
-#include "ClassroomDatabase.h"
 #include "history/SqliteHistoryStore.h"
+#include "support/ClassroomDatabase.h"
 
 namespace {
 

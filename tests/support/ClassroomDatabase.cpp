@@ -1,4 +1,4 @@
-#include "ClassroomDatabase.h"
+#include "support/ClassroomDatabase.h"
 
 #include <QFile>
 #include <QSqlQuery>
