@@ -1,5 +1,6 @@
 #include "X11WindowState.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -8,12 +9,13 @@
 #include <X11/Xlib.h>
 
 namespace zorbin {
+namespace {
 
-void keepOffTaskbarOnX11(QWidget* window) {
+void addSkipTaskbarState(QWidget* window) {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   Display* display = x11 ? x11->display() : nullptr;
   if (!display) return;
-  const Window id = static_cast<Window>(window->winId());
+  const Window id = static_cast<Window>(window->internalWinId());
   Atom state = XInternAtom(display, "_NET_WM_STATE", False);
   Atom skipTaskbar = XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False);
   if (!window->isVisible()) {
@@ -32,6 +34,32 @@ void keepOffTaskbarOnX11(QWidget* window) {
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
   }
   XFlush(display);
+}
+
+// Sets the state when Qt makes the window's X window, between its placing and its mapping.
+// (Making it earlier, to set the state at once, would change how the window manager places
+// it: Qt chooses the window's gravity when it makes it.)
+class SkipTaskbarWhenMade : public QObject {
+ public:
+  explicit SkipTaskbarWhenMade(QWidget* window) : QObject(window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::WinIdChange && window_->internalWinId())
+      addSkipTaskbarState(window_);
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace
+
+void keepOffTaskbarOnX11(QWidget* window) {
+  if (!qGuiApp || !qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) return;
+  if (window->internalWinId()) addSkipTaskbarState(window);
+  window->installEventFilter(new SkipTaskbarWhenMade(window));
 }
 
 }  // namespace zorbin
