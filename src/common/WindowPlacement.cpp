@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QList>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -15,6 +14,46 @@ namespace zorbin {
 namespace {
 
 constexpr char kCentred[] = "zorbinCentredBeforeFramed";
+constexpr char kFitPending[] = "zorbinFittedBeforeFramed";
+constexpr char kOuterSize[] = "zorbinOuterSize";
+
+// The outer size the window is given (frame included), or its frame as it stands.
+QSize outerSize(const QWidget* window) {
+  const QVariant fixed = window->property(kOuterSize);
+  return fixed.isValid() ? fixed.toSize() : window->frameGeometry().size();
+}
+
+// The screen that shows the most of the rectangle; nullptr when none shows any of it.
+const QScreen* screenShowing(const QRect& rect) {
+  const QScreen* best = nullptr;
+  qint64 bestArea = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect common = screen->geometry().intersected(rect);
+    const qint64 area = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+    if (area > bestArea) {
+      best = screen;
+      bestArea = area;
+    }
+  }
+  return best;
+}
+
+// Along one axis: moved just enough to lie wholly in the area where it fits, its start on
+// the area's start where it does not.
+int fittedStart(int start, int length, int areaStart, int areaLength) {
+  if (length > areaLength) return areaStart;
+  return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+// Brings the window wholly onto the free area of the screen that shows most of it.
+void fitOntoScreen(QWidget* window, QPoint topLeft) {
+  const QRect outer(topLeft, outerSize(window));
+  const QScreen* screen = screenShowing(outer);
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  window->move(fittedStart(outer.x(), outer.width(), area.x(), area.width()),
+               fittedStart(outer.y(), outer.height(), area.y(), area.height()));
+}
 
 void centre(QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -37,7 +76,8 @@ class OuterSizeKeeper : public QObject {
       // then makes some window managers take the frame's place for the client's (the window
       // lands off its place), so the estimate stands until the real frame is known.
       const bool framed = frame.width() > 0 || frame.height() > 0;
-      if (framed && client != window_->size()) {
+      if (!framed) return false;
+      if (client != window_->size()) {
         window_->setFixedSize(client);
         // A centred window was centred with its estimated size; centre it once more now
         // that its real outer size is known.
@@ -45,6 +85,11 @@ class OuterSizeKeeper : public QObject {
           window_->setProperty(kCentred, false);
           centre(window_);
         }
+      }
+      if (window_->property(kFitPending).toBool()) {
+        // Fitted with its estimated outer size; fitted once more with its real one.
+        window_->setProperty(kFitPending, false);
+        fitOntoScreen(window_, window_->frameGeometry().topLeft());
       }
     }
     return false;
@@ -71,6 +116,7 @@ void setFixedOuterSize(QWidget* window, double widthTwips, double heightTwips) {
   const QSize outer = t.size(widthTwips, heightTwips);
   // A usual title bar and border until the window manager says otherwise.
   window->setFixedSize(outer - QSize(2 * 4, 30 + 4));
+  window->setProperty(kOuterSize, outer);
   window->installEventFilter(new OuterSizeKeeper(window, outer));
 }
 
@@ -88,20 +134,21 @@ void placeWindow(QWidget* window, const AppState& state, std::string_view leftKe
     return;
   }
   const QPoint stored = t.point(state.settings.number(leftKey), state.settings.number(topKey));
+  if (QGuiApplication::screens().isEmpty()) {
+    window->move(stored);
+    return;
+  }
   // A stored place off every screen (a screen that was unplugged, a value edited by hand)
   // would leave the window where nobody can reach it: such a window opens centred. A place
-  // partly off the screen, as a narrow screen gives, is kept.
-  const QRect wanted(stored, window->frameGeometry().size());
-  const QList<QScreen*> screens = QGuiApplication::screens();
-  const bool reachable = screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
-                           return screen->geometry().intersects(wanted);
-                         });
-  if (!reachable) {
+  // partly off the screen (stored on a larger screen) is brought onto it. The stored texts
+  // stay as they are; the window stores where it is when it closes.
+  if (!screenShowing(QRect(stored, outerSize(window)))) {
     centre(window);
     window->setProperty(kCentred, !window->isVisible());
     return;
   }
-  window->move(stored);
+  fitOntoScreen(window, stored);
+  window->setProperty(kFitPending, !window->isVisible());
 }
 
 bool storeWindowPosition(const QWidget* window, AppState& state, std::string_view leftKey, std::string_view topKey) {

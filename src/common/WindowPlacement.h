@@ -14,7 +14,10 @@ struct AppState;
 void setFixedOuterSize(QWidget* window, double widthTwips, double heightTwips);
 
 // Moves the window to its stored position (the numeric values of its two position texts),
-// or centres it on the screen when its centring switch OptCenter(slot) is "1".
+// or centres it on the screen when its centring switch OptCenter(slot) is "1". A stored
+// position partly off the screen is moved just enough to bring the window wholly onto the
+// screen's free area (its top-left corner onto it when it is larger than the screen); one
+// off every screen is centred. The position texts are not changed.
 void placeWindow(QWidget* window, const AppState& state, int slot);
 void placeWindow(QWidget* window, const AppState& state, std::string_view leftKey, std::string_view topKey,
                  bool centred);

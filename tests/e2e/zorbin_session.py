@@ -233,17 +233,21 @@ class Session:
             values[name] = int(value)
         return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
 
+    def outer_geometry(self, window):
+        """(x, y, width, height) of the window with its frame, on the screen. (xdotool's
+        window geometry counts the frame's offset twice; xwininfo's is the true one.)"""
+        info = {}
+        for line in self.x("xwininfo", "-id", str(window)).splitlines():
+            name, _, value = line.strip().partition(":")
+            info[name] = value.strip()
+        frame = self.x("xprop", "-id", str(window), "_NET_FRAME_EXTENTS").partition("=")[2]
+        left, right, top, bottom = (int(v) for v in frame.split(",")) if frame.strip() else (0, 0, 0, 0)
+        return (int(info["Absolute upper-left X"]) - left, int(info["Absolute upper-left Y"]) - top,
+                int(info["Width"]) + left + right, int(info["Height"]) + top + bottom)
+
     def grab(self, x, y, width, height):
-        """What the screen shows in the rectangle, as a Picture (screen_grab beside the tests)."""
-        tool = os.environ.get("ZORBIN_SCREEN_GRAB")
-        if not tool:
-            raise SessionError("ZORBIN_SCREEN_GRAB names no screen_grab program")
-        path = os.path.join(self.tmp, "grab.ppm")
-        subprocess.run([tool, path, str(x), str(y), str(width), str(height)], check=True, timeout=TIMEOUT,
-                       env=dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb"),
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        with open(path, "rb") as file:
-            return Picture(file.read(), x, y)
+        """What the screen shows in the rectangle, as a Picture."""
+        return Picture(_grab(self.display, None, width, height, x, y), width, x, y)
 
     # -- input ----------------------------------------------------------------------------
     def key(self, *keys):
@@ -331,7 +335,9 @@ class Session:
         self.close()
 
 
-def _grab(display_name, window, width, height):
+def _grab(display_name, window, width, height, x=0, y=0):
+    """Raw pixels (32 bits each, blue green red unused) of the window, or of the screen when
+    window is None, from (x, y) within it."""
     import ctypes
 
     class XImage(ctypes.Structure):
@@ -349,12 +355,16 @@ def _grab(display_name, window, width, height):
                                ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
     xlib.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
     display = xlib.XOpenDisplay(display_name.encode())
     if not display:
         raise SessionError("cannot open the display " + display_name)
     try:
         z_pixmap, all_planes = 2, 0xFFFFFFFF
-        image = xlib.XGetImage(display, window, 0, 0, width, height, all_planes, z_pixmap)
+        if window is None:
+            window = xlib.XDefaultRootWindow(display)
+        image = xlib.XGetImage(display, window, x, y, width, height, all_planes, z_pixmap)
         if not image:
             raise SessionError("no picture of window %d" % window)
         try:
@@ -366,32 +376,16 @@ def _grab(display_name, window, width, height):
 
 
 class Picture:
-    """A binary PPM picture of a part of the screen, addressed in screen coordinates."""
+    """Raw pixels of a part of the screen (32 bits each), addressed in screen coordinates."""
 
-    def __init__(self, data, left, top):
-        fields = []
-        at = 0
-        while len(fields) < 4:
-            while data[at:at + 1].isspace():
-                at += 1
-            if data[at:at + 1] == b"#":
-                at = data.index(b"\n", at)
-                continue
-            end = at
-            while not data[end:end + 1].isspace():
-                end += 1
-            fields.append(data[at:end])
-            at = end
-        if fields[0] != b"P6" or fields[3] != b"255":
-            raise SessionError("not a picture of 8-bit colours")
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = data[at + 1:]
-        self.left, self.top = left, top
+    def __init__(self, pixels, width, left, top):
+        self.pixels, self.width, self.left, self.top = pixels, width, left, top
 
     def pixel(self, x, y):
         """(red, green, blue) at the screen point."""
-        offset = ((y - self.top) * self.width + (x - self.left)) * 3
-        return tuple(self.pixels[offset:offset + 3])
+        offset = ((y - self.top) * self.width + (x - self.left)) * 4
+        blue, green, red = self.pixels[offset:offset + 3]
+        return red, green, blue
 
 
 def _regex(text):

@@ -628,10 +628,11 @@ TEST_F(DrillWindowTest, TaxWithThePriceIncludedShowsTheRateAsksThePriceAndSaysSo
 }
 
 TEST_F(DrillWindowTest, OpensAtItsStoredPlaceUnlessCentred) {
-  set("D_Left", "1500");
+  // The test screen is 800 px wide, as wide as the window: only a left edge of 0 fits.
+  set("D_Left", "0");
   set("D_Top", "750");
   DrillWindow& w = open(DrillKind::Division);
-  EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(100, 50));
+  EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(0, 50));
   delete window.data();
   set("OptCenter(3)", "1");
   DrillWindow& centred = open(DrillKind::Division);

@@ -220,10 +220,11 @@ TEST_F(MainWindowTest, AMinimisedWindowStoresItsRestoredPlace) {
 }
 
 TEST_F(MainWindowTest, OpensAtTheStoredPositionOrCentred) {
-  state.settings.set("A_Left", "1680");
+  // The test screen is 800 px wide, as wide as the window: only a left edge of 0 fits.
+  state.settings.set("A_Left", "0");
   state.settings.set("A_Top", "1260");
   MainWindow& w = open();
-  EXPECT_EQ(w.pos(), Twips::forWidget(&w).point(1680, 1260));
+  EXPECT_EQ(w.pos(), Twips::forWidget(&w).point(0, 1260));
 
   state.settings.set(keys::OptCenter(0), "1");
   MainWindow& centred = open();

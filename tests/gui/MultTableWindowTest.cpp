@@ -28,7 +28,7 @@ class MultTableWindowTest : public testing::Test {
  protected:
   MultTableWindowTest() {
     state.store = &store;
-    state.settings.set("MT_Left", "1500");
+    state.settings.set("MT_Left", "0");
     state.settings.set("MT_Top", "900");
     state.settings.set(keys::OptCenter(kSlot), "0");
     state.settings.set(keys::OptDEnd(kSlot), "0");
@@ -227,7 +227,7 @@ TEST_F(MultTableWindowTest, TheRefusalMessageAndTheAboutBoxDoNotLowerTheRate) {
 
 TEST_F(MultTableWindowTest, ClosingUnansweredHandsOverNoAnswerAndStoresThePlace) {
   open("1", "0");
-  EXPECT_EQ(window->pos(), Twips::forWidget(window.get()).point(1500, 900));
+  EXPECT_EQ(window->pos(), Twips::forWidget(window.get()).point(0, 900));
   answer("");  // refused: not an answer
   window->move(Twips::forWidget(window.get()).point(2100, 1200));
   window->close();

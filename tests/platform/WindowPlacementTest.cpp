@@ -16,6 +16,7 @@ struct Placement {
   const char* top;
   bool centred;  // expected
   QPoint at;     // expected when not centred, in pixels at 96 dpi
+  QSize size = {400, 300};
 };
 
 class PlaceWindow : public testing::TestWithParam<Placement> {};
@@ -28,9 +29,10 @@ TEST_P(PlaceWindow, StoredPlaceUnlessNoScreenCanShowIt) {
   state.settings.set("A_Top", GetParam().top);
   state.settings.set(keys::OptCenter(windowIndex::Main), "0");
   QWidget window;
-  window.resize(400, 300);
+  window.resize(GetParam().size);
   placeWindow(&window, state, windowIndex::Main);
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  ASSERT_EQ(screen, QRect(0, 0, 800, 800)) << "the cases are worked out for this screen";
   if (GetParam().centred) {
     EXPECT_EQ(window.frameGeometry().center(), screen.center());
   } else {
@@ -38,10 +40,20 @@ TEST_P(PlaceWindow, StoredPlaceUnlessNoScreenCanShowIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredTexts, PlaceWindow,
-                         testing::Values(Placement{"1500", "900", false, {100, 60}},
-                                         Placement{"-75", "-1500", false, {-5, -100}} /* partly off: kept */,
-                                         Placement{"-100000", "900", true, {}}, Placement{"900", "999999", true, {}},
-                                         Placement{"1e308", "-1e308", true, {}}, Placement{"9E999", "0", true, {}}));
+INSTANTIATE_TEST_SUITE_P(
+    StoredTexts, PlaceWindow,
+    testing::Values(Placement{"1500", "900", false, {100, 60}},
+                    // Partly off the screen: moved just enough to be wholly on it.
+                    Placement{"-75", "-1500", false, {0, 0}}, Placement{"7500", "4500", false, {400, 300}},
+                    Placement{"-75", "4500", false, {0, 300}}, Placement{"6000", "11000", false, {400, 500}},
+                    Placement{"6000", "0", false, {400, 0}},
+                    // Larger than the screen: its top-left corner on it, whichever side it was off.
+                    Placement{"1500", "900", false, {0, 0}, {1000, 900}},
+                    Placement{"-3000", "-3000", false, {0, 0}, {1000, 900}},
+                    Placement{"1500", "900", false, {100, 0}, {600, 900}},
+                    Placement{"1500", "900", false, {0, 60}, {900, 600}},
+                    // Off every screen: centred.
+                    Placement{"-100000", "900", true, {}}, Placement{"900", "999999", true, {}},
+                    Placement{"1e308", "-1e308", true, {}}, Placement{"9E999", "0", true, {}}));
 
 }  // namespace
