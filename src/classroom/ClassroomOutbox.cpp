@@ -37,9 +37,11 @@ const QString kTriggers[] = {
 };
 
 const QString kTables[] = {
+    // `since`: when the sheet started waiting, in milliseconds since 1970.
     QStringLiteral("CREATE TABLE IF NOT EXISTS classroom_waiting_sheets ("
                    " sheet_id INTEGER PRIMARY KEY REFERENCES sheets (id) ON DELETE CASCADE,"
-                   " change INTEGER NOT NULL)"),
+                   " change INTEGER NOT NULL,"
+                   " since INTEGER NOT NULL DEFAULT (CAST(strftime('%s', 'now') AS INTEGER) * 1000))"),
     QStringLiteral("CREATE TABLE IF NOT EXISTS classroom_waiting_answers ("
                    " sheet_id INTEGER NOT NULL REFERENCES sheets (id) ON DELETE CASCADE,"
                    " number INTEGER NOT NULL,"
@@ -126,6 +128,19 @@ std::optional<int> ClassroomOutbox::waitingSheets() {
     return std::nullopt;
   }
   return q.value(0).toInt();
+}
+
+std::optional<bool> ClassroomOutbox::readyToSend(std::int64_t now, std::int64_t patienceMs) {
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.prepare(
+      QStringLiteral("SELECT EXISTS (SELECT 1 FROM classroom_waiting_sheets w JOIN sheets s ON s.id = w.sheet_id"
+                     " WHERE s.ending <> 'open' OR w.since <= ?)"));
+  q.addBindValue(QVariant::fromValue<qint64>(now - patienceMs));
+  if (!q.exec() || !q.next()) {
+    error_ = q.lastError().text();
+    return std::nullopt;
+  }
+  return q.value(0).toBool();
 }
 
 std::optional<OutboxBatch> ClassroomOutbox::nextBatch(int maxAnswers) {

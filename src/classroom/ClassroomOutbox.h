@@ -52,6 +52,10 @@ class ClassroomOutbox {
 
   // The sheets with anything waiting; nullopt when the history cannot be read.
   std::optional<int> waitingSheets();
+  // Whether anything is worth a session with the server: a sheet that has ended, or one that
+  // has waited `patienceMs` or longer (a sheet being worked, or one cut short); nullopt when
+  // the history cannot be read. A sheet is sent when it ends, not answer by answer.
+  std::optional<bool> readyToSend(std::int64_t now, std::int64_t patienceMs);
   // The oldest waiting sheets with their learners and waiting answers, about `maxAnswers`
   // answers in all (a sheet's answers may be split over batches). Empty when nothing waits;
   // nullopt when the history cannot be read.

@@ -26,11 +26,12 @@ class UploadWorker;
 
 // Sends what this machine's learning history holds and the classroom server lacks, on a
 // thread of its own with connections of its own, so the learner never waits for it and
-// never sees a server that is away. It looks for something to send every few seconds;
-// after a failure it tries again later, waiting longer each time up to a few minutes. The
-// session is closed whenever nothing is waiting. Each batch is one transaction on the server and is taken out
-// of the outbox only after it committed there, so ending the program (or the machine)
-// at any moment loses nothing and sends nothing twice.
+// never sees a server that is away. It looks every few seconds and sends when a sheet has
+// ended (or a sheet being worked has waited a minute), so a class at work opens about one
+// session per sheet and learner; after a failure it tries again later, waiting longer each
+// time up to a few minutes. The session is closed whenever nothing is waiting. Each batch is one transaction on the
+// server and is taken out of the outbox only after it committed there, so ending the program (or the machine) at any
+// moment loses nothing and sends nothing twice.
 //
 // Of two copies of the program on one history, only one uploads at a time.
 class ClassroomUploader : public QObject {
@@ -41,6 +42,7 @@ class ClassroomUploader : public QObject {
     int firstRetryMs = 2000;      // after a first failure, doubled with each further one
     int longestRetryMs = 300000;  // the longest wait after failures
     int batchAnswers = 500;       // answers in one transaction
+    int patienceMs = 60000;       // how long a sheet being worked waits before it is sent
   };
 
   ClassroomUploader(ClassroomConfig config, QString historyPath, Timing timing);

@@ -59,8 +59,11 @@ void UploadWorker::look() {
   const std::optional<int> waiting = outbox_->waitingSheets();
   if (!waiting) return failed(QStringLiteral("学習の記録を読めません: ") + outbox_->error());
   status_.waiting = *waiting;
+  const std::optional<bool> ready =
+      *waiting > 0 ? outbox_->readyToSend(QDateTime::currentMSecsSinceEpoch(), timing_.patienceMs) : false;
+  if (!ready) return failed(QStringLiteral("学習の記録を読めません: ") + outbox_->error());
   // Another copy of the program on this history sends it while it runs.
-  if (*waiting > 0 && holdsTheLock() && !sendAll()) return;
+  if (*ready && holdsTheLock() && !sendAll()) return;
   failures_ = 0;
   status_.problem.clear();
   report();

@@ -2,6 +2,7 @@
 // writes, and what a sent batch takes out.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -122,6 +123,18 @@ TEST_F(Outbox, ASheetWrittenWhileItsBatchIsOnTheWayStaysWaiting) {
   ASSERT_TRUE(next);
   EXPECT_EQ(answersOf(*next), std::vector<std::string>{sheet.uuid.substr(0, 4) + ":2"});
   EXPECT_EQ(next->upload.sheets.at(0).ending, zorbin::SheetEnding::Finished);
+}
+
+TEST_F(Outbox, ASheetIsReadyWhenItEndsOrHasWaitedLongEnough) {
+  const SheetRecord sheet = workSheet(2);
+  auto outbox = openedOutbox();
+  const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+  EXPECT_EQ(outbox->readyToSend(now, 60'000), false);
+  EXPECT_EQ(outbox->readyToSend(now + 61'000, 60'000), true);
+  ASSERT_TRUE(history_->endSheet(sheet.uuid, zorbin::SheetEnding::ClosedPartWay, now, false));
+  EXPECT_EQ(outbox->readyToSend(now, 60'000), true);
+  ASSERT_TRUE(outbox->markSent(*outbox->nextBatch(100), now));
+  EXPECT_EQ(outbox->readyToSend(now + 61'000, 60'000), false);
 }
 
 TEST_F(Outbox, ALongSheetGoesInSeveralBatches) {
