@@ -23,7 +23,7 @@ struct Row {
 // the table in any order. 4年: every number up to three digits, three terms. 5年 and 6年:
 // percentages arrive, so tax is today's 10 % added to the price; longer sums.
 constexpr std::array<Row, 6> kRows{{
-    //        桁  以下 項  ﾏｲﾅｽ 順番 繰上 繰下 段           順   税率  答   学年
+    // The texts of kKeys, in its order.
     {"1年生", {"1", "0", "2", "0", "1", "1", "1", "111111111", "0", "5", "0", "1"}},
     {"2年生", {"2", "0", "2", "0", "1", "2", "2", "111111111", "0", "5", "0", "2"}},
     {"3年生", {"3", "0", "2", "0", "0", "0", "0", "111111111", "2", "5", "0", "3"}},
