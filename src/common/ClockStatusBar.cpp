@@ -1,8 +1,8 @@
 #include "ClockStatusBar.h"
 
-#include <QLabel>
 #include <QTimer>
 
+#include "PlainText.h"
 #include "core/DateTime.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
@@ -18,11 +18,11 @@ ClockStatusBar::ClockStatusBar(Platform& platform, QWidget* parent, const QStrin
   const int widths[4] = {7260, 2400, 1100, 1100};
   const char* tips[4] = {"", " 解答者 ", " 日付 ", " 時間 "};
   for (int i = 0; i < 4; ++i) {
-    auto* label = new QLabel(this);
+    auto* label = new OneLineLabel(this);
     label->setObjectName(QStringLiteral("StatusBar1.Panel%1").arg(i + 1));
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
-    label->setToolTip(QString::fromUtf8(tips[i]));
+    label->setUsualToolTip(QString::fromUtf8(tips[i]));
     if (i == 0) {
       // The hint takes what the fixed panels leave: its nominal width plus the bar's
       // spacing would push the time panel past the window's edge.
@@ -44,17 +44,14 @@ ClockStatusBar::ClockStatusBar(Platform& platform, QWidget* parent, const QStrin
   timer_->start();
 }
 
-void ClockStatusBar::setHint(const QString& text) { panels_[0]->setText(text); }
+void ClockStatusBar::setHint(const QString& text) { panels_[0]->setFullText(text); }
 
-void ClockStatusBar::setLearner(const QString& name) {
-  panels_[1]->setText(QStringLiteral("解答者：") + name);
-  panels_[1]->setAccessibleName(panels_[1]->text());
-}
+void ClockStatusBar::setLearner(const QString& name) { panels_[1]->setFullText(QStringLiteral("解答者：") + name); }
 
 void ClockStatusBar::refreshClock() {
   const CivilTime now = platform_.now();
-  panels_[2]->setText(QString::fromStdString(dateText(now)));
-  panels_[3]->setText(QString::fromStdString(timeText(now)));
+  panels_[2]->setFullText(QString::fromStdString(dateText(now)));
+  panels_[3]->setFullText(QString::fromStdString(timeText(now)));
 }
 
 void ClockStatusBar::stopClock() { timer_->stop(); }

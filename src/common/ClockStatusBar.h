@@ -7,10 +7,12 @@ class QTimer;
 
 namespace zorbin {
 
+class OneLineLabel;
 class Platform;
 
 // The four-panel status bar every window carries: the hint, "解答者：" with the learner's
-// name, the date and the time. Panels are QLabels named "StatusBar1.Panel1".."Panel4".
+// name, the date and the time. Panels are QLabels named "StatusBar1.Panel1".."Panel4", each
+// showing its text as plain text on one line (a long name is cut, whole in the tooltip).
 // The bar keeps its own clock: it shows the platform's time when it is built and reads it
 // anew every 33 seconds on its own timer (named "Timer1" unless the window says otherwise).
 class ClockStatusBar : public QStatusBar {
@@ -34,7 +36,7 @@ class ClockStatusBar : public QStatusBar {
 
  private:
   Platform& platform_;
-  QLabel* panels_[4] = {};
+  OneLineLabel* panels_[4] = {};
   QTimer* timer_ = nullptr;
 };
 

@@ -291,6 +291,7 @@ void DrillWindow::buildFrames(QWidget* board) {
     }
 
     c.reply = new QLabel(c.frame);
+    c.reply->setTextFormat(Qt::PlainText);  // what the learner typed
     c.reply->setObjectName(QStringLiteral("Label2(%1)").arg(k));
     c.reply->setAlignment(l.answerAlignment);
     c.reply->setPalette(replyPalette);

@@ -15,6 +15,7 @@
 #include "common/Fonts.h"
 #include "common/HelpMenu.h"
 #include "common/Pictures.h"
+#include "common/PlainText.h"
 #include "common/Toolbar.h"
 #include "common/WindowOpener.h"
 #include "common/WindowPlacement.h"
@@ -25,18 +26,21 @@
 namespace zorbin {
 
 // One label of the grid: a single black border, centred text in its column colour, and the
-// red background of a designated row. Text too wide for the cell ends in "…" and is shown
-// whole in the tooltip.
+// red background of a designated row. The text is the stored field as plain text on one
+// line (its accessible name the whole field); text too wide for the cell ends in "…" and is
+// shown whole in the tooltip.
 class LogCell : public QLabel {
  public:
-  explicit LogCell(QWidget* parent) : QLabel(parent) {}
+  explicit LogCell(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
   void setCellText(const QString& text) {
-    if (text == this->text()) return;
-    setText(text);  // also the accessible name of the label
+    if (text == accessibleName()) return;
+    setText(oneLine(text));
+    setAccessibleName(text);
     // Three characters fit the narrowest cell: only longer texts are measured.
-    tooWide_ = text.size() > 3 && fontMetrics().horizontalAdvance(text) > textArea().width();
-    setToolTip(tooWide_ ? text : QString());
+    shortened_ =
+        this->text() != text || (text.size() > 3 && fontMetrics().horizontalAdvance(this->text()) > textArea().width());
+    setToolTip(shortened_ ? plainToolTip(text) : QString());
   }
   void setTextColour(const QColor& colour) {
     colour_ = colour;
@@ -56,8 +60,8 @@ class LogCell : public QLabel {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(colour_);
     const QRect area = textArea();
-    painter.drawText(area, Qt::AlignCenter,
-                     tooWide_ ? fontMetrics().elidedText(text(), Qt::ElideRight, area.width()) : text());
+    painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine,
+                     shortened_ ? fontMetrics().elidedText(text(), Qt::ElideRight, area.width()) : text());
     if (hasFocus()) {
       painter.setPen(QPen(colour_, 1, Qt::DotLine));
       painter.drawRect(rect().adjusted(2, 2, -3, -3));
@@ -77,7 +81,7 @@ class LogCell : public QLabel {
 
   QColor colour_ = Qt::white;
   bool designated_ = false;
-  bool tooWide_ = false;
+  bool shortened_ = false;
 };
 
 namespace {

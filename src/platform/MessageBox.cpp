@@ -38,6 +38,8 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text
   auto box = std::make_unique<QMessageBox>(
       boxIcon(icon), title, text,
       buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
+  // Messages may quote what the learner chose (an editor's path): never markup.
+  box->setTextFormat(Qt::PlainText);
   box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
   if (buttons == MessageButtons::OkCancel) box->button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
   // QMessageBox sizes itself to its text and buttons; a spacer across its grid holds it at

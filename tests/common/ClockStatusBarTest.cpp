@@ -6,7 +6,10 @@
 #include <QWidget>
 
 #include "common/ClockStatusBar.h"
+#include "common/PlainText.h"
 #include "platform/FakePlatform.h"
+#include "support/HostileTexts.h"
+#include "support/PlainTextCheck.h"
 
 namespace zorbin {
 namespace {
@@ -47,6 +50,31 @@ TEST(ClockStatusBar, PanelsCarryTheHintAndTheLearner) {
   EXPECT_EQ(bar.panel(2)->text(), QStringLiteral("解答者：山田"));
   EXPECT_EQ(bar.panel(2)->accessibleName(), bar.panel(2)->text());
   EXPECT_NE(window.findChild<QTimer*>(QStringLiteral("Timer1")), nullptr);
+}
+
+// A stored name is shown as it is, on one line of its panel: markup stays text, a long or
+// many-lined name is cut and whole in the tooltip.
+TEST(ClockStatusBar, TheLearnersNameIsPlainTextOnOneLine) {
+  for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+    SCOPED_TRACE(hostile.name);
+    const QString name = QString::fromStdString(testsupport::withoutPictures(hostile.text));
+    FakePlatform platform;
+    QWidget window;
+    ClockStatusBar bar(platform, &window);
+    bar.setGeometry(0, 0, 800, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    bar.setLearner(name);
+    QLabel* panel = bar.panel(2);
+    EXPECT_EQ(panel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(panel->text(), QStringLiteral("解答者：") + oneLine(name));
+    EXPECT_EQ(panel->accessibleName(), QStringLiteral("解答者：") + name);
+    EXPECT_TRUE(testsupport::markupShowing(window, name).isEmpty())
+        << testsupport::markupShowing(window, name).join(QLatin1Char('\n')).toStdString();
+    const bool cut = name != oneLine(name) || panel->fontMetrics().horizontalAdvance(panel->text()) > panel->width();
+    EXPECT_EQ(testsupport::toolTipAsShown(panel->toolTip()).simplified(),
+              cut ? (QStringLiteral("解答者：") + name).simplified() : QStringLiteral("解答者"));
+  }
 }
 
 }  // namespace

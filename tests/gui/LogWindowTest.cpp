@@ -14,6 +14,7 @@
 #include "log/LogWindow.h"
 #include "log/SaveResult.h"
 #include "platform/FakePlatform.h"
+#include "support/PlainTextCheck.h"
 #include "support/RecordingOpener.h"
 
 using namespace zorbin;
@@ -474,7 +475,8 @@ TEST_F(LogWindowTest, StoredOddValuesAreShownAsTheyAre) {
   loadResultsLog(state, store);
   auto window = open();
   EXPECT_EQ(label(*window, 1, 1)->text().size(), 10000);
-  EXPECT_EQ(label(*window, 1, 1)->toolTip().size(), 10000) << "too wide for its cell: shown whole in the tooltip";
+  EXPECT_EQ(testsupport::toolTipAsShown(label(*window, 1, 1)->toolTip()).size(), 10000)
+      << "too wide for its cell: shown whole in the tooltip";
   EXPECT_EQ(label(*window, 8, 1)->text(), QStringLiteral("?"));
   EXPECT_EQ(label(*window, 2, 2)->text(), QStringLiteral("午前 09:05"));
   EXPECT_EQ(state.resultsLog.filledCount(), 2);

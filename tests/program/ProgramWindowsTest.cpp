@@ -8,15 +8,20 @@
 #include <QTimer>
 
 #include "ProgramWindows.h"
+#include "common/PlainText.h"
 #include "core/AppState.h"
 #include "core/ResultsLog.h"
 #include "drills/AnswerListWindow.h"
 #include "drills/DrillWindow.h"
 #include "drills/MultTableWindow.h"
 #include "log/LogWindow.h"
+#include "log/SaveResult.h"
 #include "platform/FakePlatform.h"
+#include "settings/SettingsDialog.h"
 #include "shell/HelpViewer.h"
 #include "shell/MainWindow.h"
+#include "support/HostileTexts.h"
+#include "support/PlainTextCheck.h"
 
 namespace zorbin {
 namespace {
@@ -225,6 +230,77 @@ TEST_F(ProgramWindowsTest, AFailedSaveKeepsTheDrillOpen) {
   EXPECT_EQ(messages.last().number, static_cast<int>(MessageIcon::Stop));
   EXPECT_TRUE(state.resultsLog.row(1).isFree()) << "nothing was added to the table";
 }
+
+// A learner's name and log fields that hold markup, many lines, thousands of characters or
+// unusual characters are shown as they are in every window: never as markup, on one line.
+class StoredTextInEveryWindow : public ProgramWindowsTest,
+                                public testing::WithParamInterface<testsupport::HostileText> {
+ protected:
+  void SetUp() override {
+    text = QString::fromStdString(testsupport::withoutPictures(GetParam().text));
+    store.write(Section::Config, keys::OptSol, text.toStdString());
+    // Row n holds the text in column n.
+    ResultsLog log;
+    for (int column = 0; column < kLogColumns; ++column) {
+      LogRow& row = log.row(column + 1);
+      row.columns = {"2026/12/20", "午前 09:05", "10", "2", "2", "4", "80", "－"};
+      row[column] = text.toStdString();
+    }
+    ASSERT_TRUE(WriteResultsLog(log, store));
+    ProgramWindowsTest::SetUp();
+    loadResultsLog(state, store);
+  }
+
+  // What the window shows of the text: every label showing it, as plain text.
+  void expectPlain(const QWidget& window, int labelsAtLeast) {
+    SCOPED_TRACE(window.objectName().toStdString());
+    const QString line = oneLine(text);
+    const QStringList markup = testsupport::markupShowing(window, text) + testsupport::markupShowing(window, line);
+    EXPECT_TRUE(markup.isEmpty()) << markup.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(testsupport::labelsShowing(window, line), labelsAtLeast);
+  }
+  // Runs check on the modal window the program opens next, then closes it.
+  void whenModal(const std::function<void(QWidget&)>& check) {
+    QObject::connect(
+        &windows, &ProgramWindows::modalWindowOpened, &windows,
+        [check](QWidget* window) {
+          QTimer::singleShot(0, window, [check, window] {
+            check(*window);
+            window->close();
+          });
+        },
+        Qt::SingleShotConnection);
+  }
+
+  QString text;
+};
+
+TEST_P(StoredTextInEveryWindow, IsShownAsPlainText) {
+  expectPlain(*windows.mainWindow(), 1);
+  for (const DrillKind kind :
+       {DrillKind::Addition, DrillKind::Subtraction, DrillKind::Division, DrillKind::Multiplication, DrillKind::Tax}) {
+    windows.openDrill(kind);
+    ASSERT_NE(windows.drillWindow(), nullptr);
+    expectPlain(*windows.drillWindow(), 1);
+    windows.drillWindow()->close();
+    QCoreApplication::processEvents();
+  }
+  whenModal([this](QWidget& table) { expectPlain(table, 1); });
+  windows.openMultTable(windows.mainWindow());
+  // Each of the eight columns shows the text in its row.
+  whenModal([this](QWidget& log) { expectPlain(log, kLogColumns + 1); });
+  windows.openLog(windows.mainWindow());
+  windows.openSettings(nullptr, false);
+  ASSERT_NE(windows.settingsDialog(), nullptr);
+  expectPlain(*windows.settingsDialog(), 0);
+  EXPECT_EQ(windows.settingsDialog()->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), text);
+  windows.settingsDialog()->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileTexts, StoredTextInEveryWindow, testing::ValuesIn(testsupport::hostileTexts()),
+                         [](const testing::TestParamInfo<testsupport::HostileText>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zorbin

@@ -3,10 +3,12 @@
 #include <sys/resource.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QThread>
 #include <csignal>
+#include <cstring>
 
 #include "support/XSession.h"
 
@@ -17,9 +19,25 @@ const QString kMainTitle = QStringLiteral("ぞるびん for Windows");
 // ﾌｧｲﾙ(&F) and its last item, 終了(&X) or ぞるびんの終了(&X).
 QStringList menuEnd() { return {QStringLiteral("alt+f"), QStringLiteral("x")}; }
 
+// A value of /proc/<pid>/status in kilobytes ("VmHWM:  61234 kB"), 0 when there is none.
+qint64 statusKb(qint64 pid, const char* field) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (pid <= 0 || !status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(field))
+      return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ').front().toLongLong();
+  }
+  return 0;
+}
+
 }  // namespace
 
 const Command& subtractionDrill() { return everyCommand()[1]; }
+
+const Command& logWindow() {
+  static const Command log{"ctrl+r", "成績一覧", menuEnd(), false};
+  return log;
+}
 
 const QList<Command>& everyCommand() {
   static const QList<Command> commands{
@@ -66,12 +84,30 @@ ProgramRun::~ProgramRun() {
     process_.kill();
     process_.waitForFinished(5000);
   }
+  stopWatching_ = true;
+  if (memoryWatch_.joinable()) memoryWatch_.join();
 }
 
 bool ProgramRun::start() {
   process_.start();
-  return process_.waitForStarted(10000);
+  if (!process_.waitForStarted(10000)) return false;
+  if (memoryLimitKb_ > 0) memoryWatch_ = std::thread([this] { watchMemory(); });
+  return true;
 }
+
+void ProgramRun::watchMemory() {
+  const qint64 process = pid();
+  while (!stopWatching_ && ::kill(static_cast<pid_t>(process), 0) == 0) {
+    if (statusKb(process, "VmRSS:") > memoryLimitKb_) {
+      endedForMemory_ = true;
+      ::kill(static_cast<pid_t>(process), SIGKILL);
+      return;
+    }
+    QThread::msleep(20);
+  }
+}
+
+qint64 ProgramRun::peakResidentKb() const { return statusKb(pid(), "VmHWM:"); }
 
 QString ProgramRun::output() {
   output_ += QString::fromUtf8(process_.readAll());

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <thread>
 
 namespace robust {
 
@@ -18,6 +20,8 @@ struct Command {
 // (functions, so that tables of test cases built before main() can use them).
 const Command& subtractionDrill();
 const QList<Command>& everyCommand();
+// The results log window (成績一覧), from the main window's Ctrl+R.
+const Command& logWindow();
 
 // One run of the real program, started from a program folder (the executable with its
 // sounds, pictures and help) on a configuration folder of its own, under the test's X
@@ -30,6 +34,14 @@ class ProgramRun {
   ~ProgramRun();
 
   bool start();
+  // The most memory the program held at once (peak resident set), in kilobytes; 0 when it
+  // cannot be read.
+  qint64 peakResidentKb() const;
+  // Ends the program at once should it ever hold more than that much memory, so that a
+  // program reading a device without end cannot take the machine's memory. Set before
+  // start(); true afterwards when it had to.
+  void limitResidentMemory(qint64 kilobytes) { memoryLimitKb_ = kilobytes; }
+  bool endedForMemory() const { return endedForMemory_; }
   // Changes the limit of the running program (-1: none), as a disk that fills up or is
   // cleared while the program runs.
   bool setFileSizeLimit(qint64 bytes);
@@ -52,9 +64,15 @@ class ProgramRun {
   bool endFromMenu();
 
  private:
+  void watchMemory();
+
   QProcess process_;
   QString output_;
   QString main_;
+  qint64 memoryLimitKb_ = -1;
+  std::atomic<bool> endedForMemory_{false};
+  std::atomic<bool> stopWatching_{false};
+  std::thread memoryWatch_;
 };
 
 }  // namespace robust
