@@ -1,8 +1,21 @@
 #include "ClassroomUploader.h"
 
+#include <QDateTime>
+
 #include "UploadWorker.h"
 
 namespace zorbin {
+
+QString classroomStatusLine(const ClassroomStatus& status) {
+  if (status.waiting < 0) return QStringLiteral("学級の記録: 確認中");
+  QString line = status.waiting > 0 ? QStringLiteral("学級の記録: 未送信 %1 件").arg(status.waiting)
+                                    : QStringLiteral("学級の記録: すべて送信済み");
+  if (status.lastSent > 0) {
+    line += QStringLiteral("（最終送信 %1）")
+                .arg(QDateTime::fromMSecsSinceEpoch(status.lastSent).toString(QStringLiteral("yyyy/MM/dd HH:mm")));
+  }
+  return line;
+}
 
 ClassroomUploader::ClassroomUploader(ClassroomConfig config, QString historyPath)
     : ClassroomUploader(std::move(config), std::move(historyPath), Timing{}) {}

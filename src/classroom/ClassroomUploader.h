@@ -22,6 +22,11 @@ struct ClassroomStatus {
   QString problem;            // why the last attempt failed; empty when it did not
 };
 
+// The line 学習の記録 shows of it: "未送信 3 件（最終送信 2026/12/20 10:30）", "すべて送信済み
+// （最終送信 …）", or "確認中" before the first look; times in local time. A failure is not
+// in the line (the learner is not troubled with a server that is away) but in its tooltip.
+QString classroomStatusLine(const ClassroomStatus& status);
+
 class UploadWorker;
 
 // Sends what this machine's learning history holds and the classroom server lacks, on a

@@ -1,11 +1,15 @@
-// Reading the administrator's classroom.ini: what reaches libpq, and what is refused.
+// Reading the administrator's classroom.ini: what reaches libpq, and what is refused; and the
+// line 学習の記録 shows of the uploading.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include "classroom/ClassroomConfig.h"
+#include "classroom/ClassroomUploader.h"
 
 namespace {
 
@@ -123,6 +127,26 @@ TEST(ClassroomConfigSearch, FoldersComeFromXdgConfigDirsAbsoluteOnly) {
             (QStringList{QStringLiteral("/opt/school/xdg"), QStringLiteral("/etc/xdg")}));
   qputenv("XDG_CONFIG_DIRS", "");
   EXPECT_EQ(zorbin::systemConfigFolders(), QStringList{QStringLiteral("/etc/xdg")});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClassroomStatusLine, TellsWhatWaitsAndWhenItWasLastSentButNoFailure) {
+  qputenv("TZ", "Asia/Tokyo");
+  const qint64 sent = QDateTime(QDate(2026, 12, 20), QTime(10, 30), QTimeZone("Asia/Tokyo")).toMSecsSinceEpoch();
+  zorbin::ClassroomStatus status;
+  EXPECT_EQ(zorbin::classroomStatusLine(status), QStringLiteral("学級の記録: 確認中"));
+  status.waiting = 3;
+  EXPECT_EQ(zorbin::classroomStatusLine(status), QStringLiteral("学級の記録: 未送信 3 件"));
+  status.lastSent = sent;
+  status.problem = QStringLiteral("接続できません: connection refused");
+  EXPECT_EQ(zorbin::classroomStatusLine(status),
+            QStringLiteral("学級の記録: 未送信 3 件（最終送信 2026/12/20 10:30）"));
+  status.waiting = 0;
+  EXPECT_EQ(zorbin::classroomStatusLine(status),
+            QStringLiteral("学級の記録: すべて送信済み（最終送信 2026/12/20 10:30）"));
 }
 
 }  // namespace
