@@ -79,7 +79,9 @@ QString sheetConditions(const SheetQuery& query, const QString& className, QVari
   QString where = QStringLiteral("s.class_name = ? AND s.started_at >= to_timestamp(? / 1000.0)");
   values << className << static_cast<qlonglong>(query.since);
   if (!query.learnerUuid.empty()) {
-    where += QStringLiteral(" AND s.learner_id = CAST(? AS uuid)");
+    where += QStringLiteral(
+        " AND s.learner_id IN (SELECT same.id FROM zorbin.learners named JOIN zorbin.learners same"
+        " ON same.account = named.account AND same.name = named.name WHERE named.id = CAST(? AS uuid))");
     values << QString::fromStdString(query.learnerUuid);
   }
   if (!query.kinds.empty()) {
@@ -110,13 +112,20 @@ std::optional<std::vector<ClassLearner>> ClassRecords::learners() {
   if (!server_.open()) return std::nullopt;
   QSqlQuery q(server_.database());
   q.prepare(
-      QStringLiteral("SELECT l.id::text, l.name, l.account FROM zorbin.learners l WHERE EXISTS "
-                     "(SELECT FROM zorbin.sheets s WHERE s.learner_id = l.id AND s.class_name = ?) "
-                     "ORDER BY l.name, l.account, l.id"));
+      QStringLiteral("SELECT l.name, l.account, string_agg(l.id::text, ',' ORDER BY l.id::text)"
+                     " FROM zorbin.learners l WHERE EXISTS"
+                     " (SELECT FROM zorbin.sheets s WHERE s.learner_id = l.id AND s.class_name = ?)"
+                     " GROUP BY l.account, l.name ORDER BY l.name, l.account"));
   q.addBindValue(className_);
   if (!server_.run(q, QStringLiteral("学級の学習者を読めません"))) return std::nullopt;
   std::vector<ClassLearner> result;
-  while (q.next()) result.push_back({{text(q, 0), text(q, 1)}, text(q, 2)});
+  while (q.next()) {
+    ClassLearner learner;
+    for (const QString& id : q.value(2).toString().split(QLatin1Char(','))) learner.uuids.push_back(id.toStdString());
+    learner.learner = {learner.uuids.front(), text(q, 0)};
+    learner.account = text(q, 1);
+    result.push_back(std::move(learner));
+  }
   return result;
 }
 

@@ -15,11 +15,14 @@ namespace zorbin {
 
 class ClassroomServer;
 
-// A learner of a class as the server knows them: the record their machine made, and the
-// server role their rows belong to.
+// A learner of a class as the server knows them: a name under one server role. Every
+// machine the learner worked on made a learner record of its own (a school's learners log
+// in on whichever machine is free); they are one learner here, known by the first of their
+// ids.
 struct ClassLearner {
   LearnerRecord learner;
-  std::string account;
+  std::string account;             // the server role their rows belong to
+  std::vector<std::string> uuids;  // the ids of every machine's record, learner.uuid first
 };
 
 // What a teacher's session reads of one class from the classroom database. Every read
@@ -38,7 +41,8 @@ class ClassRecords {
   std::optional<QStringList> classNames();
   // The learners with sheets in the class, by name.
   std::optional<std::vector<ClassLearner>> learners();
-  // The class's sheets (of a learner, kinds and period as the query says), newest first.
+  // The class's sheets (of a learner, kinds and period as the query says), newest first. A
+  // learner is named by any of their ids and stands for all of them.
   std::optional<std::vector<SheetRecord>> sheets(const SheetQuery& query);
   // One sheet of the class; nullopt also when there is none of that id (error() empty).
   std::optional<SheetRecord> sheet(const std::string& uuid);

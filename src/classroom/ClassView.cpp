@@ -24,8 +24,13 @@ ClassView readClassView(ClassRecords& records, std::int64_t since) {
   std::map<std::string, std::vector<SheetRecord>> byLearner;
   for (const SheetRecord& sheet : view.sheets) byLearner[sheet.learnerUuid].push_back(sheet);
   for (const ClassLearner& learner : *learners) {
-    view.names[learner.learner.uuid] = learner.learner.name;
-    view.learners.push_back(summarizeLearner(learner.learner, learner.account, byLearner[learner.learner.uuid]));
+    std::vector<SheetRecord> theirs;
+    for (const std::string& uuid : learner.uuids) {
+      view.names[uuid] = learner.learner.name;
+      const auto& sheets = byLearner[uuid];
+      theirs.insert(theirs.end(), sheets.begin(), sheets.end());
+    }
+    view.learners.push_back(summarizeLearner(learner.learner, learner.account, theirs));
   }
 
   std::vector<FactAnswer> facts;

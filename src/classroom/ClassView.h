@@ -23,7 +23,7 @@ struct ClassView {
   std::vector<ClassLearnerSummary> learners;  // by name
   FactGrid facts;                             // the 9x9 table over the whole class
   std::vector<SheetRecord> sheets;            // of the period, newest first
-  std::map<std::string, std::string> names;   // learner UUID to name
+  std::map<std::string, std::string> names;   // every learner UUID of the class to its name
   QString problem;                            // why it could not be read; empty when it could
 };
 

@@ -78,13 +78,18 @@ class ClassRecordsOnTheServer : public testing::Test {
   static void SetUpTestSuite() {
     classroom = new ClassroomDatabase;
     ASSERT_TRUE(classroom->start()) << classroom->error().toStdString();
-    for (const char* role : {"hana", "ken", "other"}) ASSERT_TRUE(classroom->addLearner(QString::fromLatin1(role)));
+    for (const char* role : {"hana", "ken", "other", "sora"}) {
+      ASSERT_TRUE(classroom->addLearner(QString::fromLatin1(role)));
+    }
     ASSERT_TRUE(classroom->addTeacher(QStringLiteral("sensei")));
 
     // Two learners of 1組 and one of 2組, each with a 九九 sheet and a 掛け算 sheet.
     hana = upload(QStringLiteral("hana"), "はな", QStringLiteral("1組"), 1'780'000'000'000);
     ken = upload(QStringLiteral("ken"), "けん", QStringLiteral("1組"), 1'780'100'000'000);
     upload(QStringLiteral("other"), "ほか", QStringLiteral("2組"), 1'780'200'000'000);
+    // Two machines of the school's room, each with its own record of the same learner.
+    soraOnOneMachine = upload(QStringLiteral("sora"), "そら", QStringLiteral("3組"), 1'780'300'000'000);
+    soraOnAnother = upload(QStringLiteral("sora"), "そら", QStringLiteral("3組"), 1'780'400'000'000);
   }
   static void TearDownTestSuite() {
     delete classroom;
@@ -106,11 +111,13 @@ class ClassRecordsOnTheServer : public testing::Test {
     return pupil;
   }
 
-  static Pupil hana, ken;
+  static Pupil hana, ken, soraOnOneMachine, soraOnAnother;
 };
 
 Pupil ClassRecordsOnTheServer::hana;
 Pupil ClassRecordsOnTheServer::ken;
+Pupil ClassRecordsOnTheServer::soraOnOneMachine;
+Pupil ClassRecordsOnTheServer::soraOnAnother;
 
 std::vector<std::string> names(const std::vector<zorbin::ClassLearner>& learners) {
   std::vector<std::string> result;
@@ -121,7 +128,7 @@ std::vector<std::string> names(const std::vector<zorbin::ClassLearner>& learners
 TEST_F(ClassRecordsOnTheServer, TheTeacherSeesTheClassAndOnlyTheClass) {
   ClassroomServer server(classroom->configFor(QStringLiteral("sensei")));
   ClassRecords records(server, QStringLiteral("1組"));
-  EXPECT_EQ(records.classNames(), (QStringList{QStringLiteral("1組"), QStringLiteral("2組")}));
+  EXPECT_EQ(records.classNames(), (QStringList{QStringLiteral("1組"), QStringLiteral("2組"), QStringLiteral("3組")}));
   const auto learners = records.learners();
   ASSERT_TRUE(learners) << server.error().toStdString();
   EXPECT_EQ(names(*learners), (std::vector<std::string>{"けん/ken", "はな/hana"}));
@@ -211,6 +218,26 @@ TEST_F(ClassRecordsOnTheServer, ALearnersSessionReadsOnlyTheLearnersOwnRows) {
   EXPECT_TRUE(answers->empty());
 }
 
+TEST_F(ClassRecordsOnTheServer, ALearnerWhoWorkedOnTwoMachinesIsOneLearner) {
+  const Pupil& first = soraOnOneMachine;
+  const Pupil& second = soraOnAnother;
+  ClassroomServer server(classroom->configFor(QStringLiteral("sensei")));
+  ClassRecords records(server, QStringLiteral("3組"));
+  const auto learners = records.learners();
+  ASSERT_TRUE(learners) << server.error().toStdString();
+  ASSERT_EQ(learners->size(), 1u);
+  EXPECT_EQ(learners->at(0).uuids.size(), 2u);
+  EXPECT_EQ(learners->at(0).learner.uuid, learners->at(0).uuids.front());
+  const auto sheets = records.sheets({second.learner.uuid, {}, 0});
+  ASSERT_TRUE(sheets);
+  EXPECT_EQ(sheets->size(), 4u);
+  const zorbin::ClassView view = zorbin::readClassView(records, 0);
+  ASSERT_EQ(view.learners.size(), 1u);
+  EXPECT_EQ(view.learners[0].sheets, 4);
+  EXPECT_EQ(view.names.at(first.learner.uuid), "そら");
+  EXPECT_EQ(view.names.at(second.learner.uuid), "そら");
+}
+
 TEST_F(ClassRecordsOnTheServer, TheClassReadsThroughTheHistoryInterfaceAndIsNeverWritten) {
   ClassroomServer server(classroom->configFor(QStringLiteral("sensei")));
   zorbin::ClassHistoryStore store(server, QStringLiteral("1組"));
@@ -240,7 +267,7 @@ TEST_F(ClassRecordsOnTheServer, TheClassViewHasEveryLearnerAndTheClasssWeakFacts
   // From after Hana's sheets: she is in the list without sheets of the period.
   const zorbin::ClassView view = zorbin::readClassView(records, 1'780'050'000'000);
   ASSERT_TRUE(view.problem.isEmpty()) << view.problem.toStdString();
-  EXPECT_EQ(view.classNames, (QStringList{QStringLiteral("1組"), QStringLiteral("2組")}));
+  EXPECT_EQ(view.classNames, (QStringList{QStringLiteral("1組"), QStringLiteral("2組"), QStringLiteral("3組")}));
   ASSERT_EQ(view.learners.size(), 2u);
   EXPECT_EQ(view.learners[0].learner.name, "けん");
   EXPECT_EQ(view.learners[0].sheets, 2);
