@@ -14,7 +14,6 @@
 #include "common/Pictures.h"
 #include "core/CommandLine.h"
 #include "history/SqliteHistoryStore.h"
-#include "log/SaveResult.h"
 #include "platform/DisplaySession.h"
 #include "platform/QSettingsBackend.h"
 #include "platform/QtPlatform.h"
@@ -83,7 +82,7 @@ int main(int argc, char* argv[]) {
 
   zorbin::QtPlatform platform;
   zorbin::QSettingsBackend store;
-  zorbin::AppState state;
+  zorbin::AppState state(store);
   zorbin::ProgramWindows windows(state, platform);
   platform.beforeEnd = [&windows] { windows.finishHistory(); };
 
@@ -97,9 +96,8 @@ int main(int argc, char* argv[]) {
 
   zorbin::StartupHooks hooks;
   hooks.showSplash = [&state] { zorbin::showSplash(state); };
-  hooks.loadResultsLog = [&state, &store] { zorbin::loadResultsLog(state, store); };
   hooks.showMainWindow = [&windows] { windows.showMainWindow(); };
-  zorbin::runStartup(state, store, platform, QCoreApplication::applicationDirPath().toStdString(),
+  zorbin::runStartup(state, platform, QCoreApplication::applicationDirPath().toStdString(),
                      zorbin::screenTwips(nullptr), hooks);
   return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "core/Sheet.h"
+#include "support/StartSettings.h"
 
 using namespace zorbin;
 
@@ -45,11 +46,7 @@ BENCHMARK(GenerateSheetWithAChoice)
 
 void LoadSettingsFromAFullStore(benchmark::State& state) {
   MemoryBackend store;
-  {
-    Settings first;
-    loadSplashSwitch(store, first);
-    loadRemainingSettings(store, first, {15360, 11520});
-  }
+  startSettings(store, {15360, 11520});
   for (int n = 1; n <= 25; ++n)
     store.write(Section::Position, keys::LogData(n), "2026/12/20,午後 01:05,10,2,2,4,80,－,");
   for (auto _ : state) {

@@ -13,6 +13,7 @@
 #include "drills/DrillWindow.h"
 #include "history/HistoryRecorder.h"
 #include "platform/FakePlatform.h"
+#include "support/StartSettings.h"
 
 using namespace zorbin;
 
@@ -24,16 +25,14 @@ double fastest(const std::vector<double>& values) { return *std::min_element(val
 // The program-wide state of a run with 100 problems, no feedback and timing on.
 struct Run {
   MemoryBackend store;
-  AppState app;
+  AppState app{store};
   FakePlatform platform;
   NoWindowOpener opener;
   SeededRandom random{99};
 
   Run() {
-    app.store = &store;
     app.programDir = QCoreApplication::applicationDirPath().toStdString();
-    loadSplashSwitch(store, app.settings);
-    loadRemainingSettings(store, app.settings, ScreenTwips{19200, 14400});
+    app.settings = startSettings(store);
     app.settings.set(keys::OptToi, "100");
     app.settings.set(keys::OptKou, "8");
     app.settings.set(keys::OptMsg0, "2");

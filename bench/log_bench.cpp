@@ -40,8 +40,7 @@ BENCHMARK(SaveOnAFullLogIntoAnIniFile)->Unit(benchmark::kMillisecond);
 void SaveResultOnAFullLog(benchmark::State& state) {
   QTemporaryDir dir;
   auto store = QSettingsBackend::atFile(dir.filePath(QStringLiteral("ZORBIN.ini")));
-  AppState app;
-  app.store = store.get();
+  AppState app(*store);
   app.resultsLog = fullLog();
   FakePlatform platform;
   FinishedSheet sheet;  // 8 of 10 right in 4 seconds each
@@ -57,8 +56,7 @@ BENCHMARK(SaveResultOnAFullLog)->Unit(benchmark::kMillisecond);
 void OpenTheLogWindow(benchmark::State& state) {
   QTemporaryDir dir;
   auto store = QSettingsBackend::atFile(dir.filePath(QStringLiteral("ZORBIN.ini")));
-  AppState app;
-  app.store = store.get();
+  AppState app(*store);
   app.resultsLog = fullLog();
   FakePlatform platform;
   NoWindowOpener opener;

@@ -4,6 +4,7 @@
 
 #include "core/Settings.h"
 #include "platform/QSettingsBackend.h"
+#include "support/StartSettings.h"
 
 using namespace zorbin;
 
@@ -16,9 +17,7 @@ void LoadSettingsFromAFullIniStore(benchmark::State& state) {
   const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
   {
     auto store = QSettingsBackend::atFile(path);
-    Settings first;
-    loadSplashSwitch(*store, first);
-    loadRemainingSettings(*store, first, {15360, 11520});
+    startSettings(*store, {15360, 11520});
     for (const KeyDefinition& d : keyTable()) {
       if (d.rule == DefaultRule::Position) store->write(d.section, d.key, "1680");
     }

@@ -154,9 +154,14 @@ void placeWindow(QWidget* window, const AppState& state, std::string_view leftKe
 bool storeWindowPosition(const QWidget* window, AppState& state, std::string_view leftKey, std::string_view topKey) {
   const Twips t = Twips::forWidget(window);
   const QPoint at = outerTopLeft(window);
-  bool ok = state.settings.store(*state.store, topKey, twipsText(static_cast<float>(t.twips(at.y()))));
-  ok = state.settings.store(*state.store, leftKey, twipsText(static_cast<float>(t.twips(at.x())))) && ok;
+  bool ok = state.settings.store(state.store, topKey, twipsText(static_cast<float>(t.twips(at.y()))));
+  ok = state.settings.store(state.store, leftKey, twipsText(static_cast<float>(t.twips(at.x())))) && ok;
   return ok;
+}
+
+bool storeWindowPosition(const QWidget* window, AppState& state, int slot) {
+  const WindowSlot& s = windowSlot(slot);
+  return storeWindowPosition(window, state, s.leftKey, s.topKey);
 }
 
 }  // namespace zorbin

@@ -26,5 +26,7 @@ void placeWindow(QWidget* window, const AppState& state, std::string_view leftKe
 // the copy and in the store. A minimised window stores its restored place. False when the
 // store could not keep them.
 bool storeWindowPosition(const QWidget* window, AppState& state, std::string_view leftKey, std::string_view topKey);
+// The same for the window of the slot, under its two position keys (windowSlot).
+bool storeWindowPosition(const QWidget* window, AppState& state, int slot);
 
 }  // namespace zorbin

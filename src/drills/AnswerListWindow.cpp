@@ -145,8 +145,8 @@ void AnswerListWindow::storePositionAndClose() {
 }
 
 void AnswerListWindow::keepStoredPosition(AppState& state) {
-  state.settings.store(*state.store, kTopKey, state.settings.value(kTopKey));
-  state.settings.store(*state.store, kLeftKey, state.settings.value(kLeftKey));
+  state.settings.store(state.store, kTopKey, state.settings.value(kTopKey));
+  state.settings.store(state.store, kLeftKey, state.settings.value(kLeftKey));
 }
 
 void AnswerListWindow::closeEvent(QCloseEvent* event) {

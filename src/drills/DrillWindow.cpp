@@ -184,8 +184,7 @@ void DrillWindow::closeAfterSave() {
 }
 
 bool DrillWindow::storePosition() {
-  const WindowSlot& s = windowSlot(slot());
-  return storeWindowPosition(this, state_, s.leftKey, s.topKey);
+  return storeWindowPosition(this, state_, slot());
 }
 
 void DrillWindow::buildActions() {

@@ -286,7 +286,7 @@ void MultTableWindow::done(int result) {
   if (!closed_) {
     closed_ = true;
     status_->stopClock();
-    storeWindowPosition(this, state_, "MT_Left", "MT_Top");
+    storeWindowPosition(this, state_, windowIndex::MultTable);
     emit closing(table_.finishedSheet(sheetSettings_, started_, platform_.now()));
   }
   QDialog::done(result);

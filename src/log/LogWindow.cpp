@@ -304,7 +304,7 @@ void LogWindow::Ref() {
     for (int column = 0; column < kLogColumns; ++column)
       labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)]->setCellText(text(row[column]));
   }
-  const bool kept = state_.store && WriteResultsLog(state_.resultsLog, *state_.store);
+  const bool kept = WriteResultsLog(state_.resultsLog, state_.store);
   if (!kept && !writeFailureShown_) {
     writeFailureShown_ = true;
     platform_.showMessage(this,
@@ -408,8 +408,7 @@ void LogWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void LogWindow::done(int result) {
-  const WindowSlot& slot = windowSlot(windowIndex::Log);
-  storeWindowPosition(this, state_, slot.leftKey, slot.topKey);
+  storeWindowPosition(this, state_, windowIndex::Log);
   status_->stopClock();
   QDialog::done(result);
 }
@@ -459,7 +458,7 @@ void LogWindow::colourPrintingToggled(bool on) { storePrintOption(keys::OptCol, 
 void LogWindow::statusBarPrintingToggled(bool on) { storePrintOption(keys::OptStat, on); }
 
 void LogWindow::storePrintOption(std::string_view key, bool on) {
-  if (state_.settings.store(*state_.store, key, on ? "1" : "0") || optionFailureShown_) return;
+  if (state_.settings.store(state_.store, key, on ? "1" : "0") || optionFailureShown_) return;
   optionFailureShown_ = true;
   platform_.showMessage(this,
                         QStringLiteral("印刷の設定を保存できませんでした。\n"

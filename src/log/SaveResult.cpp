@@ -12,7 +12,7 @@ bool SaveResult(AppState& state, Platform& platform, QWidget* window, const Fini
   const ResultsLog before = state.resultsLog;
   state.resultsLog.add(resultRow(*drillKindOf(sheet.kind), sheet.settings, platform.now(),
                                  std::to_string(sheet.averageSeconds()), std::to_string(sheet.rate())));
-  if (!state.store || !WriteResultsLog(state.resultsLog, *state.store)) {
+  if (!WriteResultsLog(state.resultsLog, state.store)) {
     state.resultsLog = before;
     platform.showMessage(window,
                          QStringLiteral("成績を保存できませんでした。\n"
@@ -26,7 +26,5 @@ bool SaveResult(AppState& state, Platform& platform, QWidget* window, const Fini
                        MessageIcon::Information, MessageButtons::Ok);
   return true;
 }
-
-void loadResultsLog(AppState& state, const SettingsBackend& store) { state.resultsLog = LoadResultsLog(store); }
 
 }  // namespace zorbin

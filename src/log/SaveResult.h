@@ -20,7 +20,4 @@ class Platform;
 // two), and false is returned: the drill window stays open with its sheet.
 bool SaveResult(AppState& state, Platform& platform, QWidget* window, const FinishedSheet& sheet);
 
-// The start-up step: the table from the store.
-void loadResultsLog(AppState& state, const SettingsBackend& store);
-
 }  // namespace zorbin

@@ -489,7 +489,7 @@ bool SettingsDialog::saveBindings(Tab tab, const std::set<std::string>& otherKey
   bool kept = true;
   for (const Binding& binding : bindings_) {
     if (binding.tab == tab || otherKeys.count(binding.key))
-      kept = state_.settings.store(*state_.store, binding.key, binding.mapping.save()) && kept;
+      kept = state_.settings.store(state_.store, binding.key, binding.mapping.save()) && kept;
   }
   return kept;
 }
@@ -497,14 +497,14 @@ bool SettingsDialog::saveBindings(Tab tab, const std::set<std::string>& otherKey
 bool SettingsDialog::saveKankyo() {
   bool kept = saveBindings(Kankyo);
   if (state_.settings.isOn(keys::OptLAct)) {
-    kept = state_.settings.store(*state_.store, keys::OptLATab, std::to_string(currentTab())) && kept;
+    kept = state_.settings.store(state_.store, keys::OptLATab, std::to_string(currentTab())) && kept;
   }
   if (option2_->checkedId() == 1 && !otherProgramChosen(optEdit3_)) {
     option2_->button(0)->setChecked(true);
     editorOptionSelected(0);
   }
-  kept = state_.settings.store(*state_.store, keys::OptEdit, std::to_string(option2_->checkedId())) && kept;
-  return state_.settings.store(*state_.store, keys::OptEdit2, optEdit3_) && kept;
+  kept = state_.settings.store(state_.store, keys::OptEdit, std::to_string(option2_->checkedId())) && kept;
+  return state_.settings.store(state_.store, keys::OptEdit2, optEdit3_) && kept;
 }
 
 bool SettingsDialog::saveShoki() { return saveBindings(Shoki); }

@@ -8,6 +8,7 @@
 #include "core/AppState.h"
 #include "platform/FakePlatform.h"
 #include "platform/Twips.h"
+#include "support/StartSettings.h"
 
 // Shows the settings dialog with the default settings and saves settings-tab0.png ..
 // settings-tab3.png into the folder given.
@@ -18,11 +19,9 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   zorbin::MemoryBackend store;
-  zorbin::AppState state;
-  state.store = &store;
+  zorbin::AppState state{store};
   state.programDir = QCoreApplication::applicationDirPath().toStdString();
-  zorbin::loadSplashSwitch(store, state.settings);
-  zorbin::loadRemainingSettings(store, state.settings, zorbin::screenTwips(nullptr));
+  state.settings = zorbin::startSettings(store, zorbin::screenTwips(nullptr));
   zorbin::FakePlatform platform;
 
   zorbin::NoWindowOpener opener;

@@ -163,8 +163,7 @@ void MainWindow::endZorbin() {
   ending_ = true;
   for (QAction* action : findChildren<QAction*>()) action->setEnabled(false);
 
-  const WindowSlot& slot = windowSlot(windowIndex::Main);
-  storeWindowPosition(this, state_, slot.leftKey, slot.topKey);
+  storeWindowPosition(this, state_, windowIndex::Main);
   if (const auto sound = exitSoundSetting(state_.settings, state_.drillLeftResult, state_.lastRate, state_.missCount)) {
     const WaveBuffer wave = loadWave(state_.wavePath(*sound));
     platform_.playWave(wave);

@@ -6,16 +6,15 @@
 
 namespace zorbin {
 
-void runStartup(AppState& state, SettingsBackend& store, Platform& platform, const std::string& programDir,
-                ScreenTwips screen, const StartupHooks& hooks) {
+void runStartup(AppState& state, Platform& platform, const std::string& programDir, ScreenTwips screen,
+                const StartupHooks& hooks) {
   QDir::setCurrent(QString::fromStdString(programDir));
   state.programDir = programDir;
-  state.store = &store;
 
-  loadSplashSwitch(store, state.settings);
+  loadSplashSwitch(state.store, state.settings);
   if (state.settings.isOn(keys::OptLogo) && hooks.showSplash) hooks.showSplash();
-  loadRemainingSettings(store, state.settings, screen);
-  if (hooks.loadResultsLog) hooks.loadResultsLog();
+  loadRemainingSettings(state.store, state.settings, screen);
+  state.resultsLog = LoadResultsLog(state.store);
   state.seikaiWave = loadWave(state.wavePath(state.settings.value(keys::OptWave(0))));
   state.machigaeWave = loadWave(state.wavePath(state.settings.value(keys::OptWave(1))));
   state.windowsXp = platform.winVersion() == QStringLiteral("Windows XP");

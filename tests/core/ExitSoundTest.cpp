@@ -2,18 +2,11 @@
 
 #include "core/ExitSound.h"
 #include "core/Settings.h"
+#include "support/StartSettings.h"
 
 using namespace zorbin;
 
 namespace {
-
-Settings defaultSettings() {
-  MemoryBackend store;
-  Settings settings;
-  loadSplashSwitch(store, settings);
-  loadRemainingSettings(store, settings, {15360, 11520});
-  return settings;
-}
 
 struct ExitCase {
   const char* name;

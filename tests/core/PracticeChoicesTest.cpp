@@ -7,21 +7,14 @@
 #include "core/PracticeChoices.h"
 #include "core/Settings.h"
 #include "core/Sheet.h"
+#include "support/StartSettings.h"
 
 using namespace zorbin;
 
 namespace {
 
-Settings loadedDefaults() {
-  MemoryBackend store;
-  Settings settings;
-  loadSplashSwitch(store, settings);
-  loadRemainingSettings(store, settings, {15360, 11520});
-  return settings;
-}
-
 TEST(PracticeChoicesTest, TheStoredDefaultsAreTheDefaultChoices) {
-  const Settings settings = loadedDefaults();
+  const Settings settings = defaultSettings();
   EXPECT_EQ(PracticeChoices::fromSettings(settings), PracticeChoices{});
   const PracticeChoices defaults;
   for (const auto& [key, text] : defaults.storedTexts()) {
@@ -75,7 +68,7 @@ TEST(PracticeChoicesTest, EachKeyIsReadAndOutOfDomainTextsReadAsTheDefault) {
       {keys::OptGrade, "7", [](const C& c) { return c.grade == 0; }, "no such grade"},
   };
   for (const Stored& c : cases) {
-    Settings settings = loadedDefaults();
+    Settings settings = defaultSettings();
     settings.set(c.key, c.text);
     EXPECT_TRUE(c.reads(PracticeChoices::fromSettings(settings))) << c.key << " = \"" << c.text << "\": " << c.what;
     EXPECT_EQ(settings.value(c.key), c.text) << "the copy keeps its text";
@@ -83,7 +76,7 @@ TEST(PracticeChoicesTest, EachKeyIsReadAndOutOfDomainTextsReadAsTheDefault) {
 }
 
 TEST(PracticeChoicesTest, TheSheetSettingsCarryTheChoicesOfTheMomentTheSheetStarts) {
-  Settings settings = loadedDefaults();
+  Settings settings = defaultSettings();
   settings.set(keys::OptCarry, "1");
   settings.set(keys::OptDan, "000000100");
   const SheetSettings sheet = SheetSettings::fromSettings(settings);
@@ -126,7 +119,7 @@ TEST(GradePresetsTest, EveryGradeSetsKnownKeysToValuesTheDialogOffersWithoutACon
     const GradePreset* preset = gradePreset(grade);
     ASSERT_NE(preset, nullptr) << grade;
     EXPECT_EQ(preset->grade, grade);
-    Settings settings = loadedDefaults();
+    Settings settings = defaultSettings();
     std::set<std::string_view> seen;
     for (const auto& [key, text] : preset->values) {
       const KeyDefinition* definition = findKey(key);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/Settings.h"
+#include "support/StartSettings.h"
 
 using namespace zorbin;
 
@@ -10,12 +11,7 @@ namespace {
 
 constexpr ScreenTwips kScreen{15360, 11520};
 
-Settings loadAll(MemoryBackend& store, ScreenTwips screen = kScreen) {
-  Settings settings;
-  loadSplashSwitch(store, settings);
-  loadRemainingSettings(store, settings, screen);
-  return settings;
-}
+Settings loadAll(MemoryBackend& store, ScreenTwips screen = kScreen) { return startSettings(store, screen); }
 
 TEST(FirstStart, WritesExactlyTheConfigKeysAndTheCentringSwitches) {
   MemoryBackend store;

@@ -113,7 +113,8 @@ class EditorTransferE2e : public testing::Test {
   void transfer(const std::vector<DisplayRow>& rows) { EditorTransfer(platform, state).run(nullptr, rows); }
 
   QTemporaryDir dir;
-  AppState state;
+  MemoryBackend store;
+  AppState state{store};
   RealSystem platform;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/FakePlatform.h"
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
+#include "support/StartSettings.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -22,11 +23,9 @@ int main(int argc, char* argv[]) {
   store.write(zorbin::Section::Position, "A_Top", argv[2]);
   const bool minimise = argc > 3 && std::string(argv[3]) == "minimise";
 
-  zorbin::AppState state;
-  state.store = &store;
+  zorbin::AppState state{store};
   state.programDir = QCoreApplication::applicationDirPath().toStdString();
-  zorbin::loadSplashSwitch(store, state.settings);
-  zorbin::loadRemainingSettings(store, state.settings, zorbin::screenTwips(nullptr));
+  state.settings = zorbin::startSettings(store, zorbin::screenTwips(nullptr));
   zorbin::FakePlatform platform;
   zorbin::NoWindowOpener opener;
   zorbin::MainWindow window(state, platform, opener);

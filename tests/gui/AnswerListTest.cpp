@@ -38,7 +38,6 @@ const char* nameOf(DrillWindowType window) {
 class AnswerListFixture {
  protected:
   AnswerListFixture() {
-    state.store = &store;
     state.settings.set("SE_Left", "1500");
     state.settings.set("SE_Top", "600");
   }
@@ -71,7 +70,7 @@ class AnswerListFixture {
   }
 
   MemoryBackend store;
-  AppState state;
+  AppState state{store};
   FakePlatform platform;
   Sheet sheet;
   std::unique_ptr<AnswerListWindow> list;

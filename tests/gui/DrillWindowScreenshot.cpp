@@ -15,6 +15,7 @@
 #include "drills/DrillWindow.h"
 #include "platform/FakePlatform.h"
 #include "platform/Twips.h"
+#include "support/StartSettings.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -23,11 +24,9 @@ int main(int argc, char* argv[]) {
   const QString out = QString::fromLocal8Bit(argv[2]);
 
   zorbin::MemoryBackend store;
-  zorbin::AppState state;
-  state.store = &store;
+  zorbin::AppState state{store};
   state.programDir = QCoreApplication::applicationDirPath().toStdString();
-  zorbin::loadSplashSwitch(store, state.settings);
-  zorbin::loadRemainingSettings(store, state.settings, zorbin::screenTwips(nullptr));
+  state.settings = zorbin::startSettings(store, zorbin::screenTwips(nullptr));
   state.settings.set(zorbin::keys::OptSol, "山田 花子");
   state.settings.set(zorbin::keys::OptToi, "40");
   state.settings.set(zorbin::keys::OptKou, "5");

@@ -20,6 +20,7 @@
 #include "drills/PlainLabel.h"
 #include "platform/FakePlatform.h"
 #include "support/RecordingOpener.h"
+#include "support/StartSettings.h"
 
 namespace zorbin {
 namespace {
@@ -33,10 +34,8 @@ Typing typingFor(int i) { return i % 4 == 1 ? Typing::Wrong : i % 4 == 3 ? Typin
 class DrillWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    state.store = &store;
     state.programDir = QCoreApplication::applicationDirPath().toStdString();
-    loadSplashSwitch(store, state.settings);
-    loadRemainingSettings(store, state.settings, ScreenTwips{19200, 14400});
+    state.settings = startSettings(store);
     state.settings.set(keys::OptSol, "山田");
     state.seikaiWave.assign(11, 1);
     state.machigaeWave.assign(22, 2);
@@ -103,7 +102,7 @@ class DrillWindowTest : public testing::Test {
   std::string stored(const char* key) const { return store.read(Section::Position, key); }
 
   MemoryBackend store;
-  AppState state;
+  AppState state{store};
   FakePlatform platform;
   RecordingOpener opener;
   QPointer<DrillWindow> window;

@@ -31,7 +31,8 @@ class EditorCommandTest : public testing::Test {
   }
   void run() { EditorTransfer(platform, state).run(nullptr, rows); }
 
-  AppState state;
+  MemoryBackend store;
+  AppState state{store};
   FakePlatform platform;
   std::vector<DisplayRow> rows;
 };

@@ -24,7 +24,6 @@ struct Rgb {
 class LogPrinterTest : public testing::Test {
  protected:
   LogPrinterTest() {
-    state.store = &store;
     state.settings.store(store, keys::OptCol, "0");
     state.settings.store(store, keys::OptStat, "0");
     state.settings.set(keys::OptCenter(windowIndex::Log), "1");
@@ -95,7 +94,7 @@ class LogPrinterTest : public testing::Test {
 
   QTemporaryDir dir;
   MemoryBackend store;
-  AppState state;
+  AppState state{store};
   FakePlatform platform;
   NoWindowOpener opener;
   std::unique_ptr<LogWindow> window;

@@ -41,7 +41,6 @@ LogRow numbered(int n) {
 class LogFixture : public testing::Test {
  protected:
   LogFixture() {
-    state.store = &store;
     state.settings.store(store, keys::OptCol, "0");
     state.settings.store(store, keys::OptStat, "0");
     state.settings.store(store, keys::OptDEnd(kLogSlot), "0");
@@ -65,7 +64,7 @@ class LogFixture : public testing::Test {
   std::string stored(int row) const { return store.read(Section::Position, keys::LogData(row)); }
 
   MemoryBackend store;
-  AppState state;
+  AppState state{store};
   FakePlatform platform;
   RecordingOpener opener;
 };
@@ -150,14 +149,6 @@ TEST_F(SaveResultTest, AStoreThatCannotKeepItLeavesEverythingAsItWas) {
   EXPECT_EQ(state.resultsLog.row(kLogRows)[LogKind], "－");
   EXPECT_EQ(state.lastRate, 90);
   EXPECT_EQ(LoadResultsLog(store), state.resultsLog);
-}
-
-TEST_F(SaveResultTest, StartUpLoadsTheTableFromTheStore) {
-  store.write(Section::Position, keys::LogData(1), "2005/04/24,午前 09:05,10,3,2,4,80,");
-  loadResultsLog(state, store);
-  EXPECT_EQ(state.resultsLog.row(1)[LogRate], "80");
-  EXPECT_EQ(state.resultsLog.row(1)[LogKind], "＋");
-  EXPECT_TRUE(state.resultsLog.row(2).isFree());
 }
 
 // --- the window ------------------------------------------------------------------------
@@ -472,7 +463,7 @@ TEST_F(LogWindowTest, AStoreThatCannotBeWrittenIsReportedOnceAndTheTableKept) {
 TEST_F(LogWindowTest, StoredOddValuesAreShownAsTheyAre) {
   store.write(Section::Position, keys::LogData(1), std::string(10000, '9') + ",t,10,2,2,4,80,?,");
   store.write(Section::Position, keys::LogData(2), "\xff\xfe,午前 09:05");
-  loadResultsLog(state, store);
+  state.resultsLog = LoadResultsLog(store);
   auto window = open();
   EXPECT_EQ(label(*window, 1, 1)->text().size(), 10000);
   EXPECT_EQ(testsupport::toolTipAsShown(label(*window, 1, 1)->toolTip()).size(), 10000)

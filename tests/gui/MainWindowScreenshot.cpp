@@ -12,6 +12,7 @@
 #include "platform/FakePlatform.h"
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
+#include "support/StartSettings.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -19,11 +20,9 @@ int main(int argc, char* argv[]) {
   const QString out = QString::fromLocal8Bit(argv[1]);
 
   zorbin::MemoryBackend store;
-  zorbin::AppState state;
-  state.store = &store;
+  zorbin::AppState state{store};
   state.programDir = QCoreApplication::applicationDirPath().toStdString();
-  zorbin::loadSplashSwitch(store, state.settings);
-  zorbin::loadRemainingSettings(store, state.settings, zorbin::screenTwips(nullptr));
+  state.settings = zorbin::startSettings(store, zorbin::screenTwips(nullptr));
   state.settings.set(zorbin::keys::OptSol, "山田 花子");
   zorbin::FakePlatform platform;
   platform.clock = {2026, 12, 20, 15, 25};

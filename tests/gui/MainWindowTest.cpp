@@ -18,6 +18,7 @@
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
 #include "support/RecordingOpener.h"
+#include "support/StartSettings.h"
 
 // Readable failures for texts and lists of texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -47,10 +48,8 @@ class MainWindowTest : public testing::Test {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(QByteArray(soundFileSize(QLatin1String(name)), 'w'));
     }
-    state.store = &store;
     state.programDir = programDir.path().toStdString();
-    loadSplashSwitch(store, state.settings);
-    loadRemainingSettings(store, state.settings, ScreenTwips{15360, 11520});
+    state.settings = startSettings(store, ScreenTwips{15360, 11520});
     state.settings.set(keys::OptSol, "山田");
   }
 
@@ -76,7 +75,7 @@ class MainWindowTest : public testing::Test {
 
   QTemporaryDir programDir;
   MemoryBackend store;
-  AppState state;
+  AppState state{store};
   FakePlatform platform;
   RecordingOpener opener;
   std::unique_ptr<MainWindow> window;

@@ -27,7 +27,6 @@ QColor textColour(const QWidget* widget) { return widget->palette().color(QPalet
 class MultTableWindowTest : public testing::Test {
  protected:
   MultTableWindowTest() {
-    state.store = &store;
     state.settings.set("MT_Left", "0");
     state.settings.set("MT_Top", "900");
     state.settings.set(keys::OptCenter(kSlot), "0");
@@ -87,7 +86,7 @@ class MultTableWindowTest : public testing::Test {
   void closeByMenu() { window->findChild<QAction*>("mnuFileEnd")->trigger(); }
 
   MemoryBackend store;
-  AppState state;
+  AppState state{store};
   FakePlatform platform;
   RecordingOpener opener;
   std::unique_ptr<SeededRandom> random;

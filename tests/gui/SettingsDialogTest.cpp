@@ -26,6 +26,7 @@
 #include "settings/TabControl.h"
 #include "settings/UpDown.h"
 #include "support/RecordingOpener.h"
+#include "support/StartSettings.h"
 
 using namespace zorbin;
 
@@ -75,10 +76,8 @@ class SettingsDialogTest : public testing::Test {
     platform.clear();
     platform.requests.clear();
     platform.fileAnswers.clear();
-    state.store = &store;
     state.programDir = programDir.path().toStdString();
-    loadSplashSwitch(store, state.settings);
-    loadRemainingSettings(store, state.settings, {15360, 11520});
+    state.settings = startSettings(store, {15360, 11520});
     store.written.clear();
   }
 
@@ -151,7 +150,7 @@ class SettingsDialogTest : public testing::Test {
   QTemporaryDir programDir;
   RecordingBackend store;
   ChooserPlatform platform;
-  AppState state;
+  AppState state{store};
   RecordingOpener opener;
   std::unique_ptr<SettingsDialog> dialog;
 };

@@ -26,7 +26,8 @@ bool save(QWidget& window, const QString& file) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-  zorbin::AppState state;
+  zorbin::MemoryBackend store;
+  zorbin::AppState state(store);
   state.programDir = QCoreApplication::applicationDirPath().toStdString();
   zorbin::FakePlatform platform;
   bool saved = true;

@@ -27,8 +27,10 @@
 namespace zorbin {
 namespace {
 
+// A state over its own empty store, with the program's files beside the tests.
 AppState stateBesideTests() {
-  AppState state;
+  static MemoryBackend store;
+  AppState state(store);
   state.programDir = QCoreApplication::applicationDirPath().toStdString();
   return state;
 }
@@ -130,7 +132,7 @@ TEST_P(StartupSplashTest, MainWindowOpensOnlyAfterTheSplashHasClosed) {
   MemoryBackend store;
   store.write(Section::Config, keys::OptLogo, GetParam().optLogo);
   FakePlatform platform;
-  AppState state;
+  AppState state(store);
   QStringList steps;
   SplashDriver driver([&](SplashScreen& shown) {
     steps << QStringLiteral("splash");
@@ -139,7 +141,7 @@ TEST_P(StartupSplashTest, MainWindowOpensOnlyAfterTheSplashHasClosed) {
   StartupHooks hooks;
   hooks.showSplash = [&] { showSplash(state); };
   hooks.showMainWindow = [&] { steps << (openSplash() ? QStringLiteral("main over splash") : QStringLiteral("main")); };
-  runStartup(state, store, platform, QCoreApplication::applicationDirPath().toStdString(), {15360, 11520}, hooks);
+  runStartup(state, platform, QCoreApplication::applicationDirPath().toStdString(), {15360, 11520}, hooks);
 
   const QStringList expected = GetParam().splashShown ? QStringList{QStringLiteral("splash"), QStringLiteral("main")}
                                                       : QStringList{QStringLiteral("main")};
@@ -423,7 +425,8 @@ TEST_F(HelpViewerTest, StaysUsableOverAModalWindowAndBesideTheOthersAfterwards) 
 
 TEST(HelpViewerProblemTest, MissingTopicsAndFilesAreReportedInTheViewer) {
   QTemporaryDir program;
-  AppState state;
+  MemoryBackend store;
+  AppState state(store);
   state.programDir = program.path().toStdString();
   HelpViewer viewer(state);
   auto* text = viewer.findChild<QTextBrowser*>(QStringLiteral("helpText"));

@@ -18,8 +18,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc != 2) return 2;
   MemoryBackend store;
-  AppState state;
-  state.store = &store;
+  AppState state{store};
   state.programDir = QCoreApplication::applicationDirPath().toStdString();
   state.settings.set(keys::OptSol, "山田　花子");
   state.settings.set(keys::OptCenter(kLogSlot), "1");

@@ -12,6 +12,7 @@
 #include "log/LogWindow.h"
 #include "log/SaveResult.h"
 #include "platform/FakePlatform.h"
+#include "support/StartSettings.h"
 
 using namespace zorbin;
 
@@ -23,11 +24,9 @@ class SaveFlow : public testing::Test {
  protected:
   void SetUp() override { startProgram(); }
   void startProgram() {
-    state = std::make_unique<AppState>();
-    state->store = &store;
-    loadSplashSwitch(store, state->settings);
-    loadRemainingSettings(store, state->settings, ScreenTwips{19200, 14400});
-    loadResultsLog(*state, store);
+    state = std::make_unique<AppState>(store);
+    state->settings = startSettings(store);
+    state->resultsLog = LoadResultsLog(store);
   }
 
   void TearDown() override {

@@ -11,6 +11,7 @@
 
 #include "core/Settings.h"
 #include "platform/QSettingsBackend.h"
+#include "support/StartSettings.h"
 
 using namespace zorbin;
 
@@ -58,9 +59,7 @@ TEST(IniStore, FirstStartWritesTheDefaultsIntoTheFile) {
   const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
   {
     auto store = QSettingsBackend::atFile(path);
-    Settings settings;
-    loadSplashSwitch(*store, settings);
-    loadRemainingSettings(*store, settings, {15360, 11520});
+    startSettings(*store, {15360, 11520});
   }
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -23,8 +23,7 @@ class PlaceWindow : public testing::TestWithParam<Placement> {};
 
 TEST_P(PlaceWindow, StoredPlaceUnlessNoScreenCanShowIt) {
   MemoryBackend store;
-  AppState state;
-  state.store = &store;
+  AppState state{store};
   state.settings.set("A_Left", GetParam().left);
   state.settings.set("A_Top", GetParam().top);
   state.settings.set(keys::OptCenter(windowIndex::Main), "0");

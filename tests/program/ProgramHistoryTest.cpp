@@ -16,6 +16,7 @@
 #include "history/SqliteHistoryStore.h"
 #include "platform/FakePlatform.h"
 #include "shell/MainWindow.h"
+#include "support/StartSettings.h"
 
 namespace zorbin {
 namespace {
@@ -26,10 +27,8 @@ using Kind = FakePlatform::Kind;
 class ProgramHistoryTest : public testing::Test {
  protected:
   void SetUp() override {
-    state.store = &store;
     state.programDir = QCoreApplication::applicationDirPath().toStdString();
-    loadSplashSwitch(store, state.settings);
-    loadRemainingSettings(store, state.settings, ScreenTwips{19200, 14400});
+    state.settings = startSettings(store);
     state.settings.set(keys::OptMsg0, "2");  // no feedback between the answers
     state.settings.set(keys::OptSol, "さくら");
     windows.showMainWindow();
@@ -74,7 +73,7 @@ class ProgramHistoryTest : public testing::Test {
   QString path = dir.filePath(QStringLiteral("history.sqlite"));
   MemoryBackend store;
   FakePlatform platform;
-  AppState state;
+  AppState state{store};
   ProgramWindows windows{state, platform, path};
 };
 

@@ -22,6 +22,7 @@
 #include "shell/MainWindow.h"
 #include "support/HostileTexts.h"
 #include "support/PlainTextCheck.h"
+#include "support/StartSettings.h"
 
 namespace zorbin {
 namespace {
@@ -33,11 +34,9 @@ using Kind = FakePlatform::Kind;
 class ProgramWindowsTest : public testing::Test {
  protected:
   void SetUp() override {
-    state.store = &store;
     state.programDir = QCoreApplication::applicationDirPath().toStdString();
     store.write(Section::Position, "SE_Left", "-75");
-    loadSplashSwitch(store, state.settings);
-    loadRemainingSettings(store, state.settings, ScreenTwips{19200, 14400});
+    state.settings = startSettings(store);
     windows.showMainWindow();
   }
   void TearDown() override {
@@ -63,7 +62,7 @@ class ProgramWindowsTest : public testing::Test {
 
   MemoryBackend store;
   FakePlatform platform;
-  AppState state;
+  AppState state{store};
   ProgramWindows windows{state, platform};
 };
 
