@@ -247,7 +247,7 @@ class StoredTextInEveryWindow : public ProgramWindowsTest,
     }
     ASSERT_TRUE(WriteResultsLog(log, store));
     ProgramWindowsTest::SetUp();
-    loadResultsLog(state, store);
+    state.resultsLog = LoadResultsLog(store);
   }
 
   // What the window shows of the text: every label showing it, as plain text.
