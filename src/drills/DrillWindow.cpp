@@ -25,6 +25,7 @@
 #include "drills/CaptionFrame.h"
 #include "drills/DrillLayout.h"
 #include "drills/PlainLabel.h"
+#include "drills/Reply.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 
@@ -289,17 +290,14 @@ void DrillWindow::buildFrames(QWidget* board) {
       c.operands.push_back(label);
     }
 
-    c.reply = new QLabel(c.frame);
-    c.reply->setTextFormat(Qt::PlainText);  // what the learner typed
+    c.reply = new ReplyLabel(t.rect(l.answer.x, l.answer.y, l.answer.w, l.answer.h), l.answerAlignment, c.frame);
     c.reply->setObjectName(QStringLiteral("Label2(%1)").arg(k));
-    c.reply->setAlignment(l.answerAlignment);
     c.reply->setPalette(replyPalette);
     c.reply->setAutoFillBackground(true);
     c.reply->setFrameShape(QFrame::Box);
     c.reply->setLineWidth(1);
     c.reply->setMargin(0);
     c.reply->setIndent(2);
-    at(c.reply, l.answer);
 
     c.box = new QLineEdit(c.frame);
     c.box->setObjectName(QStringLiteral("Text1(%1)").arg(k));
@@ -316,13 +314,13 @@ void DrillWindow::buildFrames(QWidget* board) {
     if (previousBox) setTabOrder(previousBox, c.box);
     previousBox = c.box;
 
-    c.circle = new PlainLabel(c.frame);
+    c.circle = new ReplyMark(c.reply, c.frame);
     c.circle->setObjectName(QStringLiteral("Image1(%1)").arg(k));
     c.circle->setAccessibleName(QStringLiteral("正解"));
     c.circle->setPixmap(circle);
     at(c.circle, l.circle);
     c.circle->hide();
-    c.check = new PlainLabel(c.frame);
+    c.check = new ReplyMark(c.reply, c.frame);
     c.check->setObjectName(QStringLiteral("Image2(%1)").arg(k));
     c.check->setAccessibleName(QStringLiteral("誤り"));
     c.check->setPixmap(check);
@@ -410,7 +408,7 @@ void DrillWindow::showMarks(int page) {
   const Sheet& sheet = session_->sheet();
   for (int i = session_->pageTop(page), k = 0; i <= session_->pageEnd(page); ++i, ++k) {
     FrameControls& c = frames_[static_cast<size_t>(k)];
-    c.reply->setText(QString::fromStdString(sheet.reply[i]));
+    c.reply->showReply(QString::fromStdString(sheet.reply[i]));
     PlainLabel* mark = sheet.judge[i] ? c.circle : c.check;
     mark->raise();
     mark->show();
@@ -457,7 +455,7 @@ void DrillWindow::answerEntered(int box) {
     mark->show();
   }
   showStatistics();
-  c.reply->setText(typed);
+  c.reply->showReply(typed);
   moveOn(outcome);
   questionTime_.restart();
   AnsweredProblem answered = session_->answeredProblem(outcome.problem);
@@ -476,6 +474,7 @@ void DrillWindow::moveOn(const Outcome& outcome) {
       c.box->setEnabled(false);
       c.box->clear();
       c.box->show();
+      c.reply->returnToPlace();
     }
     showPage(session_->pageTop(session_->page()), session_->pageEnd(session_->page()));
     frames_.front().box->setEnabled(true);

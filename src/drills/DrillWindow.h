@@ -27,6 +27,8 @@ class CaptionFrame;
 class ClockStatusBar;
 class NumberGlyphs;
 class PlainLabel;
+class ReplyLabel;
+class ReplyMark;
 struct Outcome;
 
 // One drill window: ADD (addition), SUBTRACT (subtraction, multiplication, tax) or DIVISION,
@@ -84,9 +86,9 @@ class DrillWindow : public QMainWindow {
     CaptionFrame* frame = nullptr;
     std::vector<PlainLabel*> operands;  // Label1(10k + t)
     QLineEdit* box = nullptr;           // Text1(k)
-    QLabel* reply = nullptr;            // Label2(k)
-    PlainLabel* circle = nullptr;       // Image1(k)
-    PlainLabel* check = nullptr;        // Image2(k)
+    ReplyLabel* reply = nullptr;        // Label2(k)
+    ReplyMark* circle = nullptr;        // Image1(k)
+    ReplyMark* check = nullptr;         // Image2(k)
   };
 
   void buildActions();

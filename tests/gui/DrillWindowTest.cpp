@@ -307,6 +307,66 @@ TEST_F(DrillWindowTest, OnlyTheFrameOfTheBoxWithTheFocusIsYellow) {
   }
 }
 
+// The reply of problem 2 under each mark, 1 to 6 digits long (the first box of ADD takes 5),
+// in every window: every pixel its digits fill in the reply's colour, as the reply alone
+// shows them, is still there with the mark over it.
+TEST_F(DrillWindowTest, ARepliesDigitsStayReadableUnderItsMark) {
+  const QString pictures = qEnvironmentVariable("ZORBIN_SAVE_PICTURES");  // a folder, to look at them
+  for (DrillKind kind : {DrillKind::Addition, DrillKind::Subtraction, DrillKind::Division}) {
+    for (int digits = 1; digits <= 6; ++digits) {
+      DrillWindow& w = open(kind);
+      const QString typed = QStringLiteral("708094").left(digits);
+      type(QStringLiteral("1"));
+      type(typed);
+      ASSERT_EQ(reply(1)->text(), typed);
+      CaptionFrame* f = frame(1);
+      EXPECT_GE(reply(1)->width(), reply(1)->sizeHint().width()) << "the whole reply shows";
+      EXPECT_TRUE(f->rect().contains(reply(1)->geometry())) << "within its frame";
+      // Inside the box's border line, which the mark may cross.
+      const QRect area(reply(1)->mapTo(f, reply(1)->contentsRect().topLeft()), reply(1)->contentsRect().size());
+      circle(1)->hide();
+      check(1)->hide();
+      const QImage alone = f->grab(area).toImage();
+      for (PlainLabel* mark : {circle(1), check(1)}) {
+        SCOPED_TRACE(testing::Message() << w.objectName().toStdString() << " " << typed.toStdString() << " "
+                                        << mark->objectName().toStdString());
+        circle(1)->hide();
+        check(1)->hide();
+        mark->show();
+        mark->raise();
+        const QImage marked = f->grab(area).toImage();
+        if (!pictures.isEmpty()) {
+          f->grab().save(QStringLiteral("%1/%2-%3-%4.png").arg(pictures, w.objectName(), typed, mark->objectName()));
+        }
+        const QColor ink(0xC0, 0xC0, 0xC0);
+        int digitPixels = 0;
+        int covered = 0;
+        for (int y = 0; y < alone.height(); ++y) {
+          for (int x = 0; x < alone.width(); ++x) {
+            if (alone.pixelColor(x, y) != ink) continue;  // the background and the edges of the digits
+            ++digitPixels;
+            if (marked.pixelColor(x, y) != ink) ++covered;
+          }
+        }
+        EXPECT_GT(digitPixels, 5 * digits);
+        EXPECT_EQ(covered, 0) << "of " << digitPixels << " pixels of the digits";
+      }
+      delete window.data();
+    }
+  }
+}
+
+TEST_F(DrillWindowTest, AWidenedReplyGoesBackUnderItsBoxWhenThePageTurns) {
+  set(keys::OptToi, "31");
+  open(DrillKind::Division);
+  for (int i = 0; i < 29; ++i) type(QStringLiteral("1"));
+  type(QStringLiteral("708094"));
+  EXPECT_TRUE(box(0)->isVisible());
+  EXPECT_EQ(reply(29)->geometry(), box(29)->geometry()) << "covered by the empty box of page 2";
+  type(QStringLiteral("708094"));
+  EXPECT_GE(reply(0)->width(), reply(0)->sizeHint().width());
+}
+
 TEST_F(DrillWindowTest, WithoutMarksOnlyTheRecordChangesAndReviewShowsThem) {
   set(keys::OptMsg1, "0");
   set(keys::OptMsg2, "0");

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLabel>
+
+class QPainter;
+
+#include "drills/PlainLabel.h"
+
+namespace zorbin {
+
+// A problem's reply, Label2(k): the text as typed, in a bordered box at its place on the
+// frame. A reply longer than the box widens it toward the side its alignment leaves free
+// (a left-aligned box to the right, a right-aligned one to the left), never past its
+// frame, so that the whole reply is read.
+class ReplyLabel : public QLabel {
+  Q_OBJECT
+ public:
+  // place: the box's least size and its place, in the frame's pixels.
+  ReplyLabel(const QRect& place, Qt::Alignment alignment, QWidget* frame);
+
+  void showReply(const QString& text);
+  // Back to the box's own place, keeping the text (the empty answer box of the next page
+  // covers it).
+  void returnToPlace() { setGeometry(place_); }
+  // Draws the reply's characters as the label does, moved by `at` from its own pixels.
+  void drawCharacters(QPainter& painter, const QPoint& at) const;
+
+ private:
+  QRect textRect() const;
+
+  QRect place_;
+};
+
+// A mark (the circle or the check mark) over a reply: the reply's characters are drawn
+// again over the picture, so that the reply stays readable under the mark and the mark
+// shows between and around them.
+class ReplyMark : public PlainLabel {
+  Q_OBJECT
+ public:
+  ReplyMark(const ReplyLabel* reply, QWidget* frame);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const ReplyLabel* reply_;
+};
+
+}  // namespace zorbin
