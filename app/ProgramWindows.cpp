@@ -122,7 +122,7 @@ void ProgramWindows::openDrill(DrillKind kind) {
     list->show();
   }
   connect(drill, &DrillWindow::saveRequested, this, [this, drill](const FinishedSheet& sheet) {
-    if (SaveResult(state_, platform_, drill, sheet)) drill->closeAfterSave();
+    if (saveResult(state_, platform_, drill, sheet)) drill->closeAfterSave();
   });
   connect(drill, &DrillWindow::closing, this, &ProgramWindows::drillClosing);
   drill->show();

@@ -31,12 +31,12 @@ void SaveOnAFullLogIntoAnIniFile(benchmark::State& state) {
   for (auto _ : state) {
     log.add(resultRow(DrillKind::Subtraction, settings, now, "4", "80"));
     benchmark::DoNotOptimize(savedRate(8, settings));
-    if (!WriteResultsLog(log, *store)) state.SkipWithError("the store refused the write");
+    if (!writeResultsLog(log, *store)) state.SkipWithError("the store refused the write");
   }
 }
 BENCHMARK(SaveOnAFullLogIntoAnIniFile)->Unit(benchmark::kMillisecond);
 
-// SaveResult itself, with the confirmation answered at once.
+// saveResult itself, with the confirmation answered at once.
 void SaveResultOnAFullLog(benchmark::State& state) {
   QTemporaryDir dir;
   auto store = QSettingsBackend::atFile(dir.filePath(QStringLiteral("ZORBIN.ini")));
@@ -46,7 +46,7 @@ void SaveResultOnAFullLog(benchmark::State& state) {
   FinishedSheet sheet;  // 8 of 10 right in 4 seconds each
   for (int i = 0; i < 10; ++i) sheet.problems.push_back({i + 1, {12, 34}, 22, i < 8 ? "22" : "0", i < 8, 4});
   for (auto _ : state) {
-    if (!SaveResult(app, platform, nullptr, sheet)) state.SkipWithError("the store refused the write");
+    if (!saveResult(app, platform, nullptr, sheet)) state.SkipWithError("the store refused the write");
     platform.clear();
   }
 }

@@ -141,14 +141,13 @@ void ResultsLog::compact() {
   compact(none);
 }
 
-ResultsLog LoadResultsLog(const SettingsBackend& store) {
+ResultsLog readResultsLog(const SettingsBackend& store) {
   ResultsLog log;
-  for (int n = 1; n <= kLogRows; ++n)
-    log.row(n) = decodeRecord(ReadSetting(store, Section::Position, keys::LogData(n)));
+  for (int n = 1; n <= kLogRows; ++n) log.row(n) = decodeRecord(store.read(Section::Position, keys::LogData(n)));
   return log;
 }
 
-bool WriteResultsLog(const ResultsLog& log, SettingsBackend& store) {
+bool writeResultsLog(const ResultsLog& log, SettingsBackend& store) {
   std::map<std::string, std::string> records;
   for (int n = 1; n <= kLogRows; ++n) records.emplace(keys::LogData(n), encodeRecord(log.row(n)));
   return store.writeAll(Section::Position, records);

@@ -75,10 +75,10 @@ class ResultsLog {
 };
 
 // Reads LogData(1)..LogData(25) of section "Position"; a missing key is a free row.
-ResultsLog LoadResultsLog(const SettingsBackend& store);
+ResultsLog readResultsLog(const SettingsBackend& store);
 // Writes all 25 rows, free rows included, as one durable change of the store. False when
 // the store could not keep it; the store then still holds the log it held before.
-bool WriteResultsLog(const ResultsLog& log, SettingsBackend& store);
+bool writeResultsLog(const ResultsLog& log, SettingsBackend& store);
 
 // The row a finished sheet leaves: saved at `now`, described by the settings the sheet was
 // started with (terms only for addition; "2" for the other kinds), with the average time

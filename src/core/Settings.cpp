@@ -110,13 +110,13 @@ void settle(SettingsBackend& backend, Settings& settings, const KeyDefinition& d
             ScreenTwips screen) {
   if (d.key == keys::OptKou && stored == "9") {
     stored = "8";
-    WriteSetting(backend, d.section, d.key, stored);
+    backend.write(d.section, d.key, stored);
   }
   if (stored.empty()) {
     switch (d.rule) {
       case DefaultRule::Written:
         stored = d.defaultValue;
-        WriteSetting(backend, d.section, d.key, stored);
+        backend.write(d.section, d.key, stored);
         break;
       case DefaultRule::Position:
         stored = twipsText(positionDefault(d, screen));
@@ -183,11 +183,11 @@ bool Settings::store(SettingsBackend& backend, std::string_view key, std::string
   const KeyDefinition* d = findKey(key);
   const Section section = d ? d->section : Section::Position;
   set(key, text);
-  return WriteSetting(backend, section, key, text);
+  return backend.write(section, key, text);
 }
 
 void loadSplashSwitch(SettingsBackend& backend, Settings& settings) {
-  settle(backend, settings, keyTable().front(), ReadSetting(backend, Section::Config, keys::OptLogo), {});
+  settle(backend, settings, keyTable().front(), backend.read(Section::Config, keys::OptLogo), {});
 }
 
 void loadRemainingSettings(SettingsBackend& backend, Settings& settings, ScreenTwips screen) {
@@ -198,7 +198,7 @@ void loadRemainingSettings(SettingsBackend& backend, Settings& settings, ScreenT
       while (end < table.size() && table[end].group == table[i].group) ++end;
     }
     std::vector<std::string> stored;
-    for (size_t k = i; k < end; ++k) stored.push_back(ReadSetting(backend, table[k].section, table[k].key));
+    for (size_t k = i; k < end; ++k) stored.push_back(backend.read(table[k].section, table[k].key));
     for (size_t k = i; k < end; ++k) settle(backend, settings, table[k], std::move(stored[k - i]), screen);
     i = end;
   }

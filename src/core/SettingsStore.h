@@ -47,11 +47,4 @@ class MemoryBackend : public SettingsBackend {
   int writes_ = 0;
 };
 
-inline std::string ReadSetting(const SettingsBackend& store, Section section, std::string_view key) {
-  return store.read(section, key);
-}
-inline bool WriteSetting(SettingsBackend& store, Section section, std::string_view key, std::string_view value) {
-  return store.write(section, key, value);
-}
-
 }  // namespace zorbin

@@ -110,14 +110,14 @@ void AnswerListWindow::showPage(int value) {
   for (int i = 0; i <= lastRow_; ++i) numbers_[static_cast<size_t>(i)]->clear();
   if (value != 0) {
     showNumbers(lastRow_ + 2, problems());
-    seitouIchiran(lastRow_ + 1, problems() - 1);
+    showAnswers(lastRow_ + 1, problems() - 1);
   } else {
     showNumbers(1, lastRow_ + 1);
-    seitouIchiran(0, lastRow_);
+    showAnswers(0, lastRow_);
   }
 }
 
-void AnswerListWindow::seitouIchiran(int first, int last) {
+void AnswerListWindow::showAnswers(int first, int last) {
   for (int i = 0; i <= lastRow_; ++i) answers_[static_cast<size_t>(i)]->clear();
   last = std::min({last, problems() - 1, first + lastRow_});
   for (int i = std::max(first, 0); i <= last; ++i) {

@@ -34,7 +34,7 @@ class AnswerListWindow : public QWidget {
   int nextLine() const { return nextLine_; }                                         // K_Dummy
 
   // Fills the answer column with the answers of problems first..last (0-based).
-  void seitouIchiran(int first, int last);
+  void showAnswers(int first, int last);
 
   // The drill's closing: SE_Left and SE_Top take the list's place, then the list closes.
   void storePositionAndClose();

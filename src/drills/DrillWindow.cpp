@@ -184,9 +184,7 @@ void DrillWindow::closeAfterSave() {
   close();
 }
 
-bool DrillWindow::storePosition() {
-  return storeWindowPosition(this, state_, slot());
-}
+bool DrillWindow::storePosition() { return storeWindowPosition(this, state_, slot()); }
 
 void DrillWindow::buildActions() {
   auto make = [this](const char* name, const QString& text, const QKeySequence& key) {
@@ -246,11 +244,10 @@ void DrillWindow::buildToolbar() {
 
 void DrillWindow::buildFrames(QWidget* board) {
   const Twips t = Twips::forWidget(this);
-  const DrillLayout& l = layout_;
-  const int frameCount = l.columns * l.rows;
+  const int frameCount = layout_.columns * layout_.rows;
   const CaptionFrame::Style captionStyle = CaptionFrame::styleOf(zorbin::font(Face::GothicP, 12));
   const double dpr = devicePixelRatioF();
-  const QSize markSize = t.size(l.circle.w, l.circle.h);
+  const QSize markSize = t.size(layout_.circle.w, layout_.circle.h);
   const QString dir = QString::fromStdString(state_.programDir);
   const QPixmap circle = renderedPicture(dir, "mark_circle", false, markSize, dpr);
   const QPixmap check = renderedPicture(dir, "mark_check", false, markSize, dpr);
@@ -265,32 +262,35 @@ void DrillWindow::buildFrames(QWidget* board) {
   const double boardTop = kToolbarTwips;
   numberGlyphs_ = std::make_unique<NumberGlyphs>(board->font());
   // Only the terms of this sheet get operand labels; the others would stay empty.
-  const int terms =
-      l.type == DrillWindowType::Add ? std::min(l.operandCount, session_->sheet().settings.terms) : l.operandCount;
+  const int terms = layout_.type == DrillWindowType::Add
+                        ? std::min(layout_.operandCount, session_->sheet().settings.terms)
+                        : layout_.operandCount;
   frames_.resize(static_cast<size_t>(frameCount));
   QWidget* previousBox = nullptr;
   for (int k = 0; k < frameCount; ++k) {
     FrameControls& c = frames_[static_cast<size_t>(k)];
-    const int row = k / l.columns;
-    const int column = k % l.columns;
+    const int row = k / layout_.columns;
+    const int column = k % layout_.columns;
     c.frame = new CaptionFrame(board);
     c.frame->setObjectName(QStringLiteral("Frame1(%1)").arg(k));
     c.frame->setCaptionStyle(captionStyle);
-    c.frame->setGeometry(t.rect(l.frame.x + l.columnStep * column, l.rowTops[row] - boardTop, l.frame.w, l.frame.h));
-    for (const QLineF& line : l.lines) {
+    c.frame->setGeometry(t.rect(layout_.frame.x + layout_.columnStep * column, layout_.rowTops[row] - boardTop,
+                                layout_.frame.w, layout_.frame.h));
+    for (const QLineF& line : layout_.lines) {
       if (!line.isNull()) c.frame->addLine(QLineF(t.px(line.x1()), t.px(line.y1()), t.px(line.x2()), t.px(line.y2())));
     }
-    const double shift = k >= 5 ? l.laterRowsShift : 0;
+    const double shift = k >= 5 ? layout_.laterRowsShift : 0;
     for (int term = 0; term < terms; ++term) {
       auto* label = new PlainLabel(c.frame);
       label->setObjectName(QStringLiteral("Label1(%1)").arg(10 * k + term));
       label->setNumberGlyphs(numberGlyphs_.get());
-      label->setAlignment(l.operandAlignment[term == 0 ? 0 : 1]);
-      at(label, l.operands[static_cast<size_t>(term)], shift);
+      label->setAlignment(layout_.operandAlignment[term == 0 ? 0 : 1]);
+      at(label, layout_.operands[static_cast<size_t>(term)], shift);
       c.operands.push_back(label);
     }
 
-    c.reply = new ReplyLabel(t.rect(l.answer.x, l.answer.y, l.answer.w, l.answer.h), l.answerAlignment, c.frame);
+    c.reply = new ReplyLabel(t.rect(layout_.answer.x, layout_.answer.y, layout_.answer.w, layout_.answer.h),
+                             layout_.answerAlignment, c.frame);
     c.reply->setObjectName(QStringLiteral("Label2(%1)").arg(k));
     c.reply->setPalette(replyPalette);
     c.reply->setAutoFillBackground(true);
@@ -301,15 +301,15 @@ void DrillWindow::buildFrames(QWidget* board) {
 
     c.box = new QLineEdit(c.frame);
     c.box->setObjectName(QStringLiteral("Text1(%1)").arg(k));
-    c.box->setAlignment(l.answerAlignment);
+    c.box->setAlignment(layout_.answerAlignment);
     c.box->setTextMargins(0, 0, 0, 0);
-    c.box->setMaxLength(k == 0 ? l.firstBoxLength : l.otherBoxLength);
+    c.box->setMaxLength(k == 0 ? layout_.firstBoxLength : layout_.otherBoxLength);
     c.box->setAttribute(Qt::WA_InputMethodEnabled, false);
     c.box->setContextMenuPolicy(Qt::NoContextMenu);
     c.box->setEnabled(false);
     c.box->setProperty("box", k);
     c.box->setAccessibleName(QStringLiteral("解答"));
-    at(c.box, l.answer);
+    at(c.box, layout_.answer);
     c.box->installEventFilter(this);
     if (previousBox) setTabOrder(previousBox, c.box);
     previousBox = c.box;
@@ -318,13 +318,13 @@ void DrillWindow::buildFrames(QWidget* board) {
     c.circle->setObjectName(QStringLiteral("Image1(%1)").arg(k));
     c.circle->setAccessibleName(QStringLiteral("正解"));
     c.circle->setPixmap(circle);
-    at(c.circle, l.circle);
+    at(c.circle, layout_.circle);
     c.circle->hide();
     c.check = new ReplyMark(c.reply, c.frame);
     c.check->setObjectName(QStringLiteral("Image2(%1)").arg(k));
     c.check->setAccessibleName(QStringLiteral("誤り"));
     c.check->setPixmap(check);
-    at(c.check, l.check);
+    at(c.check, layout_.check);
     c.check->hide();
 
     c.frame->hide();

@@ -38,12 +38,12 @@ void EditorTransfer::run(QWidget* parent, const std::vector<DisplayRow>& rows) {
                             QStringLiteral("転送確認"), MessageIcon::Exclamation);
       return;
     }
-    Send(window, rows[static_cast<std::size_t>(row - 1)]);
+    sendRow(window, rows[static_cast<std::size_t>(row - 1)]);
   }
   platform_.finishTyping();
 }
 
-void EditorTransfer::Send(quint64 window, const DisplayRow& row) {
+void EditorTransfer::sendRow(quint64 window, const DisplayRow& row) {
   for (const Keystrokes& call : rowKeystrokes(row)) {
     if (call.kind == Keystrokes::Kind::Enter) {
       platform_.pressEnter(window);

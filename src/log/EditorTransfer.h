@@ -29,7 +29,7 @@ class EditorTransfer {
  private:
   // Types one row into the window: its calls in order, each waiting until the editor has
   // taken it.
-  void Send(quint64 window, const DisplayRow& row);
+  void sendRow(quint64 window, const DisplayRow& row);
 
   Platform& platform_;
   const AppState& state_;

@@ -164,10 +164,10 @@ LogWindow::LogWindow(AppState& state, Platform& platform, WindowOpener& opener, 
   clientLayout->addWidget(status_);
 
   setFixedOuterSize(this, 12000, state_.windowHeightTwips());
-  Seirethu();
+  compact();
   if (!state_.resultsLog.row(1).isFree()) setRowCommandsEnabled(true);
-  optColorPrt_->setChecked(state_.settings.isOn(keys::OptCol));
-  optPrtStatus_->setChecked(state_.settings.isOn(keys::OptStat));
+  colourPrinting_->setChecked(state_.settings.isOn(keys::OptCol));
+  statusBarPrinting_->setChecked(state_.settings.isOn(keys::OptStat));
   placeWindow(this, state_, windowIndex::Log);
   status_->setLearner(text(state_.settings.value(keys::OptSol)));
 }
@@ -183,40 +183,40 @@ void LogWindow::buildMenu() {
 
   QMenu* file = menuBar_->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  filePrint_ = item(file, "mnuFilePrint", QStringLiteral("印刷(&P)..."), QKeySequence(QStringLiteral("Ctrl+P")));
+  print_ = item(file, "mnuFilePrint", QStringLiteral("印刷(&P)..."), QKeySequence(QStringLiteral("Ctrl+P")));
   file->addSeparator();
   QAction* fileEnd = item(file, "mnuFileEnd", QStringLiteral("終了(&X)"));
 
   QMenu* edit = menuBar_->addMenu(QStringLiteral("編集(&E)"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
-  editShiteiDelete_ = item(edit, "mnuEditShiteiDelete", QStringLiteral("指定ﾃﾞｰﾀ削除(&S)..."));
-  editDelete_ = item(edit, "mnuEditDelete", QStringLiteral("全ﾃﾞｰﾀ削除(&D)..."));
+  deleteDesignated_ = item(edit, "mnuEditShiteiDelete", QStringLiteral("指定ﾃﾞｰﾀ削除(&S)..."));
+  deleteAll_ = item(edit, "mnuEditDelete", QStringLiteral("全ﾃﾞｰﾀ削除(&D)..."));
   edit->addSeparator();
   QAction* editRun =
       item(edit, "mnuEditRun", QStringLiteral("編集ｿﾌﾄの起動(&R)"), QKeySequence(QStringLiteral("Ctrl+R")));
 
   QMenu* options = menuBar_->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
   options->setObjectName(QStringLiteral("mnuOpt"));
-  QAction* settei =
+  QAction* settings =
       item(options, "mnuOptSettei", QStringLiteral("各種設定(&K)"), QKeySequence(QStringLiteral("Ctrl+K")));
   options->addSeparator();
-  optColorPrt_ = item(options, "mnuOptColorPrt", QStringLiteral("ｶﾗｰ印刷(&C)"));
-  optPrtStatus_ = item(options, "mnuOptPrtStatus", QStringLiteral("ｽﾃｰﾀｽﾊﾞｰの印刷(&S)"));
-  optColorPrt_->setCheckable(true);
-  optPrtStatus_->setCheckable(true);
+  colourPrinting_ = item(options, "mnuOptColorPrt", QStringLiteral("ｶﾗｰ印刷(&C)"));
+  statusBarPrinting_ = item(options, "mnuOptPrtStatus", QStringLiteral("ｽﾃｰﾀｽﾊﾞｰの印刷(&S)"));
+  colourPrinting_->setCheckable(true);
+  statusBarPrinting_->setCheckable(true);
 
   addHelpMenu(menuBar_, this, opener_, HelpCommand::Context, kHelpTopic);
 
-  for (QAction* needsRows : {filePrint_, editShiteiDelete_, editDelete_}) needsRows->setEnabled(false);
+  for (QAction* needsRows : {print_, deleteDesignated_, deleteAll_}) needsRows->setEnabled(false);
 
-  connect(filePrint_, &QAction::triggered, this, &LogWindow::printRequested);
+  connect(print_, &QAction::triggered, this, &LogWindow::printRequested);
   connect(fileEnd, &QAction::triggered, this, &LogWindow::endChosen);
-  connect(editShiteiDelete_, &QAction::triggered, this, &LogWindow::deleteDesignatedChosen);
-  connect(editDelete_, &QAction::triggered, this, &LogWindow::deleteAllChosen);
+  connect(deleteDesignated_, &QAction::triggered, this, &LogWindow::deleteDesignatedChosen);
+  connect(deleteAll_, &QAction::triggered, this, &LogWindow::deleteAllChosen);
   connect(editRun, &QAction::triggered, this, &LogWindow::editorRequested);
-  connect(settei, &QAction::triggered, this, &LogWindow::settingsChosen);
-  connect(optColorPrt_, &QAction::triggered, this, &LogWindow::colourPrintingToggled);
-  connect(optPrtStatus_, &QAction::triggered, this, &LogWindow::statusBarPrintingToggled);
+  connect(settings, &QAction::triggered, this, &LogWindow::settingsChosen);
+  connect(colourPrinting_, &QAction::triggered, this, &LogWindow::colourPrintingToggled);
+  connect(statusBarPrinting_, &QAction::triggered, this, &LogWindow::statusBarPrintingToggled);
 }
 
 void LogWindow::buildToolbar() {
@@ -285,26 +285,26 @@ void LogWindow::paintColumns(bool forPaper, bool inColour) {
   }
 }
 
-void LogWindow::B_Style(int style, int index) {
-  if (index < 1 || index > kLogRows) return;
-  const bool designate = style == 1 && !state_.resultsLog.row(index).isFree();
-  designated_[static_cast<std::size_t>(index)] = designate;
-  for (auto& column : labels_) column[static_cast<std::size_t>(index)]->setDesignated(designate);
+void LogWindow::setDesignated(int row, bool designated) {
+  if (row < 1 || row > kLogRows) return;
+  const bool designate = designated && !state_.resultsLog.row(row).isFree();
+  designated_[static_cast<std::size_t>(row)] = designate;
+  for (auto& column : labels_) column[static_cast<std::size_t>(row)]->setDesignated(designate);
 }
 
-void LogWindow::Seirethu() {
+void LogWindow::compact() {
   state_.resultsLog.compact(designated_);
-  for (int index = 1; index <= kLogRows; ++index) B_Style(designated_[static_cast<std::size_t>(index)] ? 1 : 0, index);
-  Ref();
+  for (int row = 1; row <= kLogRows; ++row) setDesignated(row, designated_[static_cast<std::size_t>(row)]);
+  refresh();
 }
 
-void LogWindow::Ref() {
+void LogWindow::refresh() {
   for (int index = 1; index <= kLogRows; ++index) {
     const LogRow& row = state_.resultsLog.row(index);
     for (int column = 0; column < kLogColumns; ++column)
       labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)]->setCellText(text(row[column]));
   }
-  const bool kept = WriteResultsLog(state_.resultsLog, state_.store);
+  const bool kept = writeResultsLog(state_.resultsLog, state_.store);
   if (!kept && !writeFailureShown_) {
     writeFailureShown_ = true;
     platform_.showMessage(this,
@@ -336,13 +336,13 @@ bool LogWindow::isDesignated(int row) const {
 const ResultsLog& LogWindow::rows() const { return state_.resultsLog; }
 
 void LogWindow::setRowCommandsEnabled(bool enabled) {
-  for (QAction* action : {filePrint_, editShiteiDelete_, editDelete_}) action->setEnabled(enabled);
+  for (QAction* action : {print_, deleteDesignated_, deleteAll_}) action->setEnabled(enabled);
 }
 
 void LogWindow::labelClicked(int column, int index) {
   if (index == 0) return;
   if (labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)]->text().isEmpty()) return;
-  B_Style(isDesignated(index) ? 0 : 1, index);
+  setDesignated(index, !isDesignated(index));
 }
 
 void LogWindow::doubleClicked() {
@@ -425,11 +425,11 @@ void LogWindow::deleteDesignatedChosen() {
                               QStringLiteral("指定データ削除確認"), MessageIcon::Question, MessageButtons::OkCancel);
     if (answer == MessageAnswer::Ok) {
       state_.resultsLog.clear(index);
-      B_Style(0, index);
+      setDesignated(index, false);
     }
   }
   if (found) {
-    Seirethu();
+    compact();
     return;
   }
   platform_.showMessage(this, QStringLiteral("削除するデータを指定して下さい。"), QStringLiteral("削除データ指定確認"),
@@ -450,7 +450,7 @@ void LogWindow::deleteAllChosen() {
                             QStringLiteral("全データ削除確認"), MessageIcon::Question, MessageButtons::OkCancel);
   if (answer != MessageAnswer::Ok) return;
   for (int index = 1; index <= kLogRows; ++index) state_.resultsLog.clear(index);
-  Ref();
+  refresh();
 }
 
 void LogWindow::colourPrintingToggled(bool on) { storePrintOption(keys::OptCol, on); }

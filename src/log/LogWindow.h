@@ -31,14 +31,14 @@ class LogWindow : public QDialog, public PrintableLog {
  public:
   LogWindow(AppState& state, Platform& platform, WindowOpener& opener, QWidget* parent = nullptr);
 
-  // Designates (style 1) or undesignates (style 0) display row index 1..25: its eight labels
-  // get or lose the red background. A free row is never designated.
-  void B_Style(int style, int index);
-  // Closes the gaps of the log, keeping the order and the designations, then Ref().
-  void Seirethu();
+  // Designates or undesignates display row 1..25: its eight labels get or lose the red
+  // background. A free row is never designated.
+  void setDesignated(int row, bool designated);
+  // Closes the gaps of the log, keeping the order and the designations, then refresh().
+  void compact();
   // Shows rows 1..25, writes the whole log to the store, and disables print and both
   // deletes when the log is empty.
-  void Ref();
+  void refresh();
 
   bool isDesignated(int row) const;
   const ResultsLog& rows() const;
@@ -92,11 +92,11 @@ class LogWindow : public QDialog, public PrintableLog {
   QWidget* grid_ = nullptr;
   ClockStatusBar* status_ = nullptr;
 
-  QAction* filePrint_ = nullptr;
-  QAction* editShiteiDelete_ = nullptr;
-  QAction* editDelete_ = nullptr;
-  QAction* optColorPrt_ = nullptr;
-  QAction* optPrtStatus_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* deleteDesignated_ = nullptr;
+  QAction* deleteAll_ = nullptr;
+  QAction* colourPrinting_ = nullptr;
+  QAction* statusBarPrinting_ = nullptr;
 
   std::array<std::array<LogCell*, kLogRows + 1>, kLogColumns> labels_{};  // Label1..Label8, index 0..25
   std::vector<bool> designated_;                                          // by row number 1..25

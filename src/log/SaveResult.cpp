@@ -8,11 +8,11 @@
 
 namespace zorbin {
 
-bool SaveResult(AppState& state, Platform& platform, QWidget* window, const FinishedSheet& sheet) {
+bool saveResult(AppState& state, Platform& platform, QWidget* window, const FinishedSheet& sheet) {
   const ResultsLog before = state.resultsLog;
   state.resultsLog.add(resultRow(*drillKindOf(sheet.kind), sheet.settings, platform.now(),
                                  std::to_string(sheet.averageSeconds()), std::to_string(sheet.rate())));
-  if (!WriteResultsLog(state.resultsLog, state.store)) {
+  if (!writeResultsLog(state.resultsLog, state.store)) {
     state.resultsLog = before;
     platform.showMessage(window,
                          QStringLiteral("成績を保存できませんでした。\n"

@@ -18,6 +18,6 @@ class Platform;
 // When the store cannot keep the log, a stop message says the result was not saved, the
 // table and the rate stay exactly as they were (a retry on a full log drops one row, not
 // two), and false is returned: the drill window stays open with its sheet.
-bool SaveResult(AppState& state, Platform& platform, QWidget* window, const FinishedSheet& sheet);
+bool saveResult(AppState& state, Platform& platform, QWidget* window, const FinishedSheet& sheet);
 
 }  // namespace zorbin

@@ -116,10 +116,10 @@ SettingsDialog::SettingsDialog(AppState& state, Platform& platform, WindowOpener
   tabs_->setFont(zorbin::font(Face::UiGothic, 9));
   tabs_->setGeometry(t.rect(120, 120, 8400, 4965));
 
-  buildKankyo();
-  buildShoki();
-  buildSaiten();
-  practice_ = new PracticeTab(platform_, tabs_->page(Renshuu));
+  buildEnvironment();
+  buildInitial();
+  buildGrading();
+  practice_ = new PracticeTab(platform_, tabs_->page(Practice));
   connect(practice_, &PracticeTab::presetChosen, this, &SettingsDialog::applyPreset);
   buildButtons();
   bindControls();
@@ -184,17 +184,17 @@ UpDown* SettingsDialog::spinner(const QString& name, const QString& tooltip, int
   return spin;
 }
 
-void SettingsDialog::buildKankyo() {
-  QWidget* page = tabs_->page(Kankyo);
+void SettingsDialog::buildEnvironment() {
+  QWidget* page = tabs_->page(Environment);
   check1_[0] = checkBox(QStringLiteral("Check1(0)"), QStringLiteral(" ロゴの表示(&L)"), page, 540, 480);
   check1_[1] = checkBox(QStringLiteral("Check1(1)"), QStringLiteral("最後のアクティブタブ(&A)"), page, 540, 840);
   check1_[18] = checkBox(QStringLiteral("Check1(18)"), QStringLiteral("正答一覧の表示(&S)"), page, 3330, 480);
 
   QGroupBox* doubleClick =
-      frame(QStringLiteral("Frame1(0)"), QStringLiteral(" ﾀﾞﾌﾞﾙｸﾘｯｸで終了 "), Kankyo, 270, 1290, 1830, 3405);
+      frame(QStringLiteral("Frame1(0)"), QStringLiteral(" ﾀﾞﾌﾞﾙｸﾘｯｸで終了 "), Environment, 270, 1290, 1830, 3405);
   doubleClick->setToolTip(QStringLiteral(" ダブルクリックで終了 "));
   QGroupBox* centring =
-      frame(QStringLiteral("Frame1(1)"), QStringLiteral(" 画面のｾﾝﾀﾘﾝｸﾞ "), Kankyo, 2070, 1290, 1830, 3405);
+      frame(QStringLiteral("Frame1(1)"), QStringLiteral(" 画面のｾﾝﾀﾘﾝｸﾞ "), Environment, 2070, 1290, 1830, 3405);
   centring->setToolTip(QStringLiteral(" 画面のセンタリング "));
   for (int k = 0; k < kWindowSlotCount; ++k) {
     const QString caption = QString::fromUtf8(windowSlot(k).caption.data(), windowSlot(k).caption.size());
@@ -203,7 +203,7 @@ void SettingsDialog::buildKankyo() {
   }
 
   QGroupBox* feedback =
-      frame(QStringLiteral("Frame1(4)"), QStringLiteral(" 添削時のプロパティ "), Kankyo, 4110, 1290, 2070, 1545);
+      frame(QStringLiteral("Frame1(4)"), QStringLiteral(" 添削時のプロパティ "), Environment, 4110, 1290, 2070, 1545);
   option1_ = new QButtonGroup(this);
   const QString feedbackCaptions[3] = {QStringLiteral("ﾒｯｾｰｼﾞﾎﾞｯｸｽ"), QStringLiteral("音声"), QStringLiteral("なし")};
   for (int i = 0; i < 3; ++i) {
@@ -211,7 +211,7 @@ void SettingsDialog::buildKankyo() {
         optionButton(QStringLiteral("Option1(%1)").arg(i), feedbackCaptions[i], feedback, 240, 330 + 360 * i), i);
   }
 
-  QGroupBox* sounds = frame(QStringLiteral("Frame1(2)"), QString(), Kankyo, 6150, 1290, 1965, 1545);
+  QGroupBox* sounds = frame(QStringLiteral("Frame1(2)"), QString(), Environment, 6150, 1290, 1965, 1545);
   const QString soundCaptions[2] = {QStringLiteral("正"), QStringLiteral("誤")};
   for (int i = 0; i < 2; ++i) {
     check2_[i] = checkBox(QStringLiteral("Check2(%1)").arg(i), soundCaptions[i], sounds, 240, 330 + 360 * i);
@@ -225,7 +225,7 @@ void SettingsDialog::buildKankyo() {
   }
 
   QGroupBox* editor =
-      frame(QStringLiteral("Frame1(3)"), QStringLiteral(" 編集ソフト "), Kankyo, 4110, 3000, 2070, 1185);
+      frame(QStringLiteral("Frame1(3)"), QStringLiteral(" 編集ソフト "), Environment, 4110, 3000, 2070, 1185);
   option2_ = new QButtonGroup(this);
   QRadioButton* standard =
       optionButton(QStringLiteral("Option2(0)"), QStringLiteral("標準（メモ帳）"), editor, 150, 330);
@@ -242,8 +242,8 @@ void SettingsDialog::buildKankyo() {
   connect(option2_, &QButtonGroup::idClicked, this, &SettingsDialog::editorOptionSelected);
 }
 
-void SettingsDialog::buildShoki() {
-  QGroupBox* learner = frame(QStringLiteral("Frame1(5)"), QStringLiteral(" 解答者 "), Shoki, 270, 600, 3355, 1030);
+void SettingsDialog::buildInitial() {
+  QGroupBox* learner = frame(QStringLiteral("Frame1(5)"), QStringLiteral(" 解答者 "), Initial, 270, 600, 3355, 1030);
   text1_ = new QLineEdit(learner);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setFont(zorbin::font(Face::Gothic, 12, true));
@@ -252,7 +252,7 @@ void SettingsDialog::buildShoki() {
   text1_->setAccessibleName(QStringLiteral("解答者"));
   text1_->setGeometry(Twips::forWidget(this).rect(285, 420, 2785, 330));
 
-  QGroupBox* common = frame(QStringLiteral("Frame1(6)"), QStringLiteral(" 共通 "), Shoki, 270, 1785, 3355, 2795);
+  QGroupBox* common = frame(QStringLiteral("Frame1(6)"), QStringLiteral(" 共通 "), Initial, 270, 1785, 3355, 2795);
   check3_[0] = checkBox(QStringLiteral("Check3(0)"), QStringLiteral("解答時間の計測"), common, 240, 330);
   check3_[1] = checkBox(QStringLiteral("Check3(1)"), QStringLiteral("未解答を許す"), common, 240, 690);
   check3_[2] = checkBox(QStringLiteral("Check3(2)"), QStringLiteral("設定桁数以下の問題を許す"), common, 240, 2250);
@@ -268,7 +268,7 @@ void SettingsDialog::buildShoki() {
   const CountFrame counts[3] = {
       {QStringLiteral("Frame1(10)"), QStringLiteral(" 桁数 "), common, 240, 1050, 1380, 1080, 1, 3},
       {QStringLiteral("Frame1(11)"), QStringLiteral(" 問題数 "), common, 1740, 1050, 1380, 1080, 10, 100},
-      {QStringLiteral("Frame1(7)"), QStringLiteral(" 足し算（項数） "), tabs_->page(Shoki), 3840, 600, 2040, 1030, 2,
+      {QStringLiteral("Frame1(7)"), QStringLiteral(" 足し算（項数） "), tabs_->page(Initial), 3840, 600, 2040, 1030, 2,
        8},
   };
   constexpr double displayWidth = 660;
@@ -289,13 +289,13 @@ void SettingsDialog::buildShoki() {
   }
 
   QGroupBox* subtraction =
-      frame(QStringLiteral("Frame1(8)"), QStringLiteral(" 引き算 "), Shoki, 3840, 1785, 2805, 1030);
+      frame(QStringLiteral("Frame1(8)"), QStringLiteral(" 引き算 "), Initial, 3840, 1785, 2805, 1030);
   check4_ = checkBox(QStringLiteral("Check4"), QStringLiteral("マイナスの問題を許す"), subtraction, 150, 420);
-  QGroupBox* table = frame(QStringLiteral("Frame1(9)"), QStringLiteral(" 九九 "), Shoki, 6095, 600, 2040, 1030);
+  QGroupBox* table = frame(QStringLiteral("Frame1(9)"), QStringLiteral(" 九九 "), Initial, 6095, 600, 2040, 1030);
   check5_ = checkBox(QStringLiteral("Check5"), QStringLiteral("順番に出題"), table, 240, 420);
 
   QGroupBox* transfer =
-      frame(QStringLiteral("Frame1(12)"), QStringLiteral(" ソフトへの転送 "), Shoki, 3840, 3000, 2040, 1555);
+      frame(QStringLiteral("Frame1(12)"), QStringLiteral(" ソフトへの転送 "), Initial, 3840, 3000, 2040, 1555);
   option3_ = new QButtonGroup(this);
   const QString transferCaptions[3] = {QStringLiteral("全ての成績"), QStringLiteral("指定成績のみ"),
                                        QStringLiteral("転送しない")};
@@ -306,8 +306,8 @@ void SettingsDialog::buildShoki() {
   }
 }
 
-void SettingsDialog::buildSaiten() {
-  QGroupBox* bands = frame(QStringLiteral("Frame1(13)"), QStringLiteral(" 採点基準 "), Saiten, 1750, 1320, 4890, 2460);
+void SettingsDialog::buildGrading() {
+  QGroupBox* bands = frame(QStringLiteral("Frame1(13)"), QStringLiteral(" 採点基準 "), Grading, 1750, 1320, 4890, 2460);
   const Twips t = Twips::forWidget(this);
   const QString rows[4] = {QStringLiteral("満点！"), QStringLiteral("良く出来ました"), QStringLiteral("その調子"),
                            QStringLiteral("もっと頑張ろう")};
@@ -434,35 +434,35 @@ SettingsDialog::Mapping SettingsDialog::heldCopy(const std::string& key) const {
 
 void SettingsDialog::bindControls() {
   bindings_ = {
-      {Kankyo, std::string(keys::OptLogo), tickedWhenOne(check1_[0])},
-      {Kankyo, std::string(keys::OptSeiDisp), tickedWhenOne(check1_[18])},
-      {Kankyo, std::string(keys::OptLAct), tickedWhenOne(check1_[1])},
+      {Environment, std::string(keys::OptLogo), tickedWhenOne(check1_[0])},
+      {Environment, std::string(keys::OptSeiDisp), tickedWhenOne(check1_[18])},
+      {Environment, std::string(keys::OptLAct), tickedWhenOne(check1_[1])},
   };
   for (int n = 0; n < kWindowSlotCount; ++n) {
-    bindings_.push_back({Kankyo, keys::OptDEnd(n), tickedWhenOne(check1_[n + 2])});
-    bindings_.push_back({Kankyo, keys::OptCenter(n), tickedWhenOne(check1_[n + 10])});
+    bindings_.push_back({Environment, keys::OptDEnd(n), tickedWhenOne(check1_[n + 2])});
+    bindings_.push_back({Environment, keys::OptCenter(n), tickedWhenOne(check1_[n + 10])});
   }
-  bindings_.push_back({Kankyo, std::string(keys::OptMsg0), selectedOption(option1_)});
-  bindings_.push_back({Kankyo, std::string(keys::OptMsg1), tickedByNumber(check2_[0])});
-  bindings_.push_back({Kankyo, std::string(keys::OptMsg2), tickedByNumber(check2_[1])});
-  for (int n = 0; n < 2; ++n) bindings_.push_back({Kankyo, keys::OptWave(n), heldCopy(keys::OptWave(n))});
+  bindings_.push_back({Environment, std::string(keys::OptMsg0), selectedOption(option1_)});
+  bindings_.push_back({Environment, std::string(keys::OptMsg1), tickedByNumber(check2_[0])});
+  bindings_.push_back({Environment, std::string(keys::OptMsg2), tickedByNumber(check2_[1])});
+  for (int n = 0; n < 2; ++n) bindings_.push_back({Environment, keys::OptWave(n), heldCopy(keys::OptWave(n))});
 
-  bindings_.push_back({Shoki, std::string(keys::OptSol), editedText(text1_)});
-  bindings_.push_back({Shoki, std::string(keys::OptLim), tickedByNumber(check3_[0])});
-  bindings_.push_back({Shoki, std::string(keys::OptPer), tickedByNumber(check3_[1])});
-  bindings_.push_back({Shoki, std::string(keys::OptKeta2), tickedByNumber(check3_[2])});
-  bindings_.push_back({Shoki, std::string(keys::OptKeta), shownCount(label1_[0], upDown1_[0])});
-  bindings_.push_back({Shoki, std::string(keys::OptToi), shownCount(label1_[1], upDown1_[1])});
-  bindings_.push_back({Shoki, std::string(keys::OptKou), shownCount(label1_[2], upDown1_[2])});
-  bindings_.push_back({Shoki, std::string(keys::OptMin), tickedByNumber(check4_)});
-  bindings_.push_back({Shoki, std::string(keys::OptQmod), tickedByNumber(check5_)});
-  bindings_.push_back({Shoki, std::string(keys::OptSend), selectedOption(option3_)});
+  bindings_.push_back({Initial, std::string(keys::OptSol), editedText(text1_)});
+  bindings_.push_back({Initial, std::string(keys::OptLim), tickedByNumber(check3_[0])});
+  bindings_.push_back({Initial, std::string(keys::OptPer), tickedByNumber(check3_[1])});
+  bindings_.push_back({Initial, std::string(keys::OptKeta2), tickedByNumber(check3_[2])});
+  bindings_.push_back({Initial, std::string(keys::OptKeta), shownCount(label1_[0], upDown1_[0])});
+  bindings_.push_back({Initial, std::string(keys::OptToi), shownCount(label1_[1], upDown1_[1])});
+  bindings_.push_back({Initial, std::string(keys::OptKou), shownCount(label1_[2], upDown1_[2])});
+  bindings_.push_back({Initial, std::string(keys::OptMin), tickedByNumber(check4_)});
+  bindings_.push_back({Initial, std::string(keys::OptQmod), tickedByNumber(check5_)});
+  bindings_.push_back({Initial, std::string(keys::OptSend), selectedOption(option3_)});
 
-  for (int i = 0; i < 6; ++i) bindings_.push_back({Saiten, keys::OptSaiten(i), shownCount(label2_[i], upDown2_[i])});
-  for (int n = 0; n < 4; ++n) bindings_.push_back({Saiten, keys::OptWave2(n), heldCopy(keys::OptWave2(n))});
+  for (int i = 0; i < 6; ++i) bindings_.push_back({Grading, keys::OptSaiten(i), shownCount(label2_[i], upDown2_[i])});
+  for (int n = 0; n < 4; ++n) bindings_.push_back({Grading, keys::OptWave2(n), heldCopy(keys::OptWave2(n))});
 
   for (std::string_view key : PracticeTab::keys()) {
-    bindings_.push_back({Renshuu,
+    bindings_.push_back({Practice,
                          std::string(key),
                          {[this, key](const std::string& text) { practice_->showText(key, text); },
                           [this, key] { return practice_->text(key); }}});
@@ -494,8 +494,8 @@ bool SettingsDialog::saveBindings(Tab tab, const std::set<std::string>& otherKey
   return kept;
 }
 
-bool SettingsDialog::saveKankyo() {
-  bool kept = saveBindings(Kankyo);
+bool SettingsDialog::saveEnvironment() {
+  bool kept = saveBindings(Environment);
   if (state_.settings.isOn(keys::OptLAct)) {
     kept = state_.settings.store(state_.store, keys::OptLATab, std::to_string(currentTab())) && kept;
   }
@@ -507,13 +507,13 @@ bool SettingsDialog::saveKankyo() {
   return state_.settings.store(state_.store, keys::OptEdit2, optEdit3_) && kept;
 }
 
-bool SettingsDialog::saveShoki() { return saveBindings(Shoki); }
+bool SettingsDialog::saveInitial() { return saveBindings(Initial); }
 
-bool SettingsDialog::saveSaiten() { return saveBindings(Saiten); }
+bool SettingsDialog::saveGrading() { return saveBindings(Grading); }
 
-bool SettingsDialog::saveRenshuu() {
+bool SettingsDialog::savePractice() {
   // A preset chosen on this tab also set values of 初期設定; they are saved with it.
-  const bool kept = saveBindings(Renshuu, presetKeys_);
+  const bool kept = saveBindings(Practice, presetKeys_);
   presetKeys_.clear();
   return kept;
 }
@@ -525,7 +525,7 @@ void SettingsDialog::applyPreset(int grade) {
     for (const Binding& binding : bindings_) {
       if (binding.key != key) continue;
       binding.mapping.load(std::string(text));
-      if (binding.tab != Renshuu) presetKeys_.insert(binding.key);
+      if (binding.tab != Practice) presetKeys_.insert(binding.key);
     }
   }
 }
@@ -534,7 +534,7 @@ bool SettingsDialog::choicesPossible() {
   const ChoiceConflict conflict =
       conflictOf(practice_->choices(), label1_[0]->text().toInt(), label1_[2]->text().toInt());
   if (conflict == ChoiceConflict::None) return true;
-  setCurrentTab(Renshuu);
+  setCurrentTab(Practice);
   const std::string_view message = conflictMessage(conflict);
   platform_.showMessage(this, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
                         QStringLiteral("設定確認"), MessageIcon::Exclamation);
@@ -572,10 +572,10 @@ int SettingsDialog::execModal() {
 
 void SettingsDialog::saveAllAndClose() {
   if (!choicesPossible()) return;
-  bool kept = saveKankyo();
-  kept = saveShoki() && kept;
-  kept = saveSaiten() && kept;
-  kept = saveRenshuu() && kept;
+  bool kept = saveEnvironment();
+  kept = saveInitial() && kept;
+  kept = saveGrading() && kept;
+  kept = savePractice() && kept;
   emit saved();
   // When the store could not keep the settings the dialog stays open: they hold for this
   // run, and the learner can try again or cancel.
@@ -585,19 +585,19 @@ void SettingsDialog::saveAllAndClose() {
 void SettingsDialog::applyCurrentTab() {
   bool kept = true;
   switch (currentTab()) {
-    case Kankyo:
-      kept = saveKankyo();
+    case Environment:
+      kept = saveEnvironment();
       break;
-    case Shoki:
+    case Initial:
       if (!choicesPossible()) return;
-      kept = saveShoki();
+      kept = saveInitial();
       break;
-    case Saiten:
-      kept = saveSaiten();
+    case Grading:
+      kept = saveGrading();
       break;
     default:
       if (!choicesPossible()) return;
-      kept = saveRenshuu();
+      kept = savePractice();
       break;
   }
   emit saved();

@@ -36,7 +36,7 @@ class WindowOpener;
 class SettingsDialog : public QDialog {
   Q_OBJECT
  public:
-  enum Tab { Kankyo = 0, Shoki = 1, Saiten = 2, Renshuu = 3 };
+  enum Tab { Environment = 0, Initial = 1, Grading = 2, Practice = 3 };
 
   SettingsDialog(AppState& state, Platform& platform, WindowOpener& opener, QWidget* parent = nullptr);
 
@@ -51,11 +51,11 @@ class SettingsDialog : public QDialog {
   void showHelpForCurrentTab();  // ヘルプ, F1
 
   // Each returns false when the store could not keep every value of its tab.
-  bool saveKankyo();
-  bool saveShoki();
-  bool saveSaiten();
+  bool saveEnvironment();
+  bool saveInitial();
+  bool saveGrading();
   // 練習内容, with the values of 初期設定 that a preset chosen since the last save set.
-  bool saveRenshuu();
+  bool savePractice();
 
   int currentTab() const;
   void setCurrentTab(int tab);
@@ -86,9 +86,9 @@ class SettingsDialog : public QDialog {
   // The sound files: the in-memory copy, which the choosers change at once.
   Mapping heldCopy(const std::string& key) const;
 
-  void buildKankyo();
-  void buildShoki();
-  void buildSaiten();
+  void buildEnvironment();
+  void buildInitial();
+  void buildGrading();
   void buildButtons();
   void bindControls();
   void load();

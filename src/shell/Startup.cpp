@@ -14,7 +14,7 @@ void runStartup(AppState& state, Platform& platform, const std::string& programD
   loadSplashSwitch(state.store, state.settings);
   if (state.settings.isOn(keys::OptLogo) && hooks.showSplash) hooks.showSplash();
   loadRemainingSettings(state.store, state.settings, screen);
-  state.resultsLog = LoadResultsLog(state.store);
+  state.resultsLog = readResultsLog(state.store);
   state.seikaiWave = loadWave(state.wavePath(state.settings.value(keys::OptWave(0))));
   state.machigaeWave = loadWave(state.wavePath(state.settings.value(keys::OptWave(1))));
   state.windowsXp = platform.winVersion() == QStringLiteral("Windows XP");

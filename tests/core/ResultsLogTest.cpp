@@ -109,7 +109,7 @@ TEST(LogStore, LoadsAndWritesAll25KeysInOneChange) {
   store.write(Section::Position, keys::LogData(1), "2005/04/24,午前 09:05,10,3,2,4,80,＋,");
   store.write(Section::Position, keys::LogData(3), "2005/04/25,午後 01:00,20,2,2,5,90,");
   store.write(Section::Config, keys::LogData(2), "in the wrong section,");
-  ResultsLog log = LoadResultsLog(store);
+  ResultsLog log = readResultsLog(store);
   EXPECT_EQ(log.row(1)[LogKind], "＋");
   EXPECT_TRUE(log.row(2).isFree());
   EXPECT_EQ(log.row(3)[LogKind], "＋");
@@ -117,13 +117,13 @@ TEST(LogStore, LoadsAndWritesAll25KeysInOneChange) {
   EXPECT_EQ(log.filledCount(), 2);
 
   const int writesBefore = store.writeCount();
-  ASSERT_TRUE(WriteResultsLog(log, store));
+  ASSERT_TRUE(writeResultsLog(log, store));
   EXPECT_EQ(store.writeCount(), writesBefore + 1);
   for (int n = 1; n <= kLogRows; ++n)
     EXPECT_EQ(store.read(Section::Position, keys::LogData(n)), encodeRecord(log.row(n)));
   EXPECT_EQ(store.read(Section::Position, keys::LogData(2)), ",,,,,,,,");
   EXPECT_EQ(store.read(Section::Position, keys::LogData(3)), "2005/04/25,午後 01:00,20,2,2,5,90,＋,");
-  expectSameRows(LoadResultsLog(store), log);
+  expectSameRows(readResultsLog(store), log);
 }
 
 TEST(LogStore, EveryReadableRowSurvivesAWriteUnchanged) {
@@ -132,9 +132,9 @@ TEST(LogStore, EveryReadableRowSurvivesAWriteUnchanged) {
                              "a,b",     "d,t,,,,,,＋,"};
   int n = 0;
   for (const std::string& value : odd) store.write(Section::Position, keys::LogData(++n), value);
-  const ResultsLog first = LoadResultsLog(store);
-  ASSERT_TRUE(WriteResultsLog(first, store));
-  expectSameRows(LoadResultsLog(store), first);
+  const ResultsLog first = readResultsLog(store);
+  ASSERT_TRUE(writeResultsLog(first, store));
+  expectSameRows(readResultsLog(store), first);
   EXPECT_EQ(first.filledCount(), 6);
 }
 
@@ -142,8 +142,8 @@ TEST(LogStore, AReadOnlyStoreReportsFailureAndKeepsItsRows) {
   MemoryBackend store;
   store.write(Section::Position, keys::LogData(1), encodeRecord(numbered(1)));
   store.setReadOnly(true);
-  EXPECT_FALSE(WriteResultsLog(logWith({1, 2, 3}), store));
-  EXPECT_EQ(LoadResultsLog(store), logWith({1}));
+  EXPECT_FALSE(writeResultsLog(logWith({1, 2, 3}), store));
+  EXPECT_EQ(readResultsLog(store), logWith({1}));
 }
 
 TEST(LogTable, AddingUsesTheFirstFreeRowOrDropsTheOldest) {

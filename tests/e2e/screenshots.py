@@ -92,7 +92,7 @@ def shoot(program, folder, scale):
         session.activate(main)
         session.key("ctrl+k")
         session.activate(session.wait_window(SETTINGS))
-        for page in ("settings-environment", "settings-defaults", "settings-grading", "settings-practice"):
+        for page in ("settings-environment", "settings-initial", "settings-grading", "settings-practice"):
             grab(session, SETTINGS, out(page))
             session.key("ctrl+Tab")
         session.key("Escape")

@@ -180,7 +180,7 @@ TEST_F(LogPrinterTest, AFailedJobStillGivesTheWindowItsLookBack) {
 }
 
 TEST_F(LogPrinterTest, RefusesWhileARowIsDesignated) {
-  window->B_Style(1, 2);
+  window->setDesignated(2, true);
   const QImage screen = window->grab().toImage();
   choosePdf(pdf(QStringLiteral("refused.pdf")), 1);
   print(true);

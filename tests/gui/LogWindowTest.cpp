@@ -106,7 +106,7 @@ TEST_F(SaveResultTest, AppendsTheRowWritesTheStoreAndConfirms) {
   fill({1, 2});
   state.settings.set(keys::OptToi, "100");  // changed in the settings dialog meanwhile
   platform.clock = {2005, 4, 24, 15, 7};
-  ASSERT_TRUE(SaveResult(state, platform, nullptr, sheetOf(DrillKind::Addition, 10, 7)));
+  ASSERT_TRUE(saveResult(state, platform, nullptr, sheetOf(DrillKind::Addition, 10, 7)));
   EXPECT_EQ(stored(3), "2005/04/24,午後 03:07,10,4,3,4,70,＋,");
   EXPECT_EQ(state.resultsLog.row(3)[LogToi], "10") << "the row describes the sheet that was worked";
   EXPECT_EQ(state.lastRate, 70);
@@ -119,8 +119,8 @@ TEST_F(SaveResultTest, AppendsTheRowWritesTheStoreAndConfirms) {
 }
 
 TEST_F(SaveResultTest, KindsRecordTheirMarkAndTwoTerms) {
-  ASSERT_TRUE(SaveResult(state, platform, nullptr, sheetOf(DrillKind::Tax, 10, 10)));
-  ASSERT_TRUE(SaveResult(state, platform, nullptr, sheetOf(DrillKind::Division, 3, 2)));
+  ASSERT_TRUE(saveResult(state, platform, nullptr, sheetOf(DrillKind::Tax, 10, 10)));
+  ASSERT_TRUE(saveResult(state, platform, nullptr, sheetOf(DrillKind::Division, 3, 2)));
   EXPECT_EQ(stored(1), "2026/12/20,午前 09:05,10,2,3,4,100,税,");
   EXPECT_EQ(stored(2), "2026/12/20,午前 09:05,3,2,3,4,66,÷,");
   EXPECT_EQ(state.lastRate, 66);
@@ -134,7 +134,7 @@ TEST_F(SaveResultTest, AStoreThatCannotKeepItLeavesEverythingAsItWas) {
   const FinishedSheet sheet = sheetOf(DrillKind::Subtraction, 10, 9);
 
   for (int attempt = 0; attempt < 2; ++attempt) {
-    EXPECT_FALSE(SaveResult(state, platform, nullptr, sheet));
+    EXPECT_FALSE(saveResult(state, platform, nullptr, sheet));
     EXPECT_EQ(state.resultsLog, before);
     EXPECT_EQ(state.lastRate, 42);
     EXPECT_FALSE(state.drillLeftResult);
@@ -144,11 +144,11 @@ TEST_F(SaveResultTest, AStoreThatCannotKeepItLeavesEverythingAsItWas) {
   EXPECT_TRUE(platform.calls[0].text.startsWith(QStringLiteral("成績を保存できませんでした。")));
 
   store.setReadOnly(false);
-  ASSERT_TRUE(SaveResult(state, platform, nullptr, sheet));
+  ASSERT_TRUE(saveResult(state, platform, nullptr, sheet));
   for (int n = 1; n < kLogRows; ++n) EXPECT_EQ(state.resultsLog.row(n), numbered(n + 1)) << "only the oldest row goes";
   EXPECT_EQ(state.resultsLog.row(kLogRows)[LogKind], "－");
   EXPECT_EQ(state.lastRate, 90);
-  EXPECT_EQ(LoadResultsLog(store), state.resultsLog);
+  EXPECT_EQ(readResultsLog(store), state.resultsLog);
 }
 
 // --- the window ------------------------------------------------------------------------
@@ -226,7 +226,7 @@ TEST_F(LogWindowTest, ClickingARowTogglesItsDesignation) {
   click(*window, 1, 0);  // a header
   click(*window, 1, 3);  // a blank row
   for (int n = 1; n <= kLogRows; ++n) EXPECT_FALSE(window->isDesignated(n)) << n;
-  window->B_Style(1, 7);  // a free row is never designated
+  window->setDesignated(7, true);  // a free row is never designated
   EXPECT_FALSE(window->isDesignated(7));
 }
 
@@ -264,7 +264,7 @@ TEST_F(LogWindowTest, DesignatedRowsAreShownRed) {
   auto window = open();
   click(*window, 1, 1);
   const QImage designated = label(*window, 4, 1)->grab().toImage();
-  window->B_Style(0, 1);
+  window->setDesignated(1, false);
   const QImage plain = label(*window, 4, 1)->grab().toImage();
   const QPoint inside(5, 3);
   EXPECT_EQ(designated.pixelColor(inside), QColor(255, 0, 0));
@@ -463,7 +463,7 @@ TEST_F(LogWindowTest, AStoreThatCannotBeWrittenIsReportedOnceAndTheTableKept) {
 TEST_F(LogWindowTest, StoredOddValuesAreShownAsTheyAre) {
   store.write(Section::Position, keys::LogData(1), std::string(10000, '9') + ",t,10,2,2,4,80,?,");
   store.write(Section::Position, keys::LogData(2), "\xff\xfe,午前 09:05");
-  state.resultsLog = LoadResultsLog(store);
+  state.resultsLog = readResultsLog(store);
   auto window = open();
   EXPECT_EQ(label(*window, 1, 1)->text().size(), 10000);
   EXPECT_EQ(testsupport::toolTipAsShown(label(*window, 1, 1)->toolTip()).size(), 10000)

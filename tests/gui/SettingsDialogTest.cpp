@@ -229,7 +229,7 @@ TEST_F(SettingsDialogTest, OpensWithTheDefaultsOnTheFirstTab) {
   open();
   EXPECT_EQ(dialog->windowTitle(), "各種設定");
   EXPECT_EQ(dialog->objectName(), "SETTEI");
-  EXPECT_EQ(dialog->currentTab(), SettingsDialog::Kankyo);
+  EXPECT_EQ(dialog->currentTab(), SettingsDialog::Environment);
   for (const char* ticked : {"Check1(0)", "Check1(1)", "Check1(18)", "Check2(0)", "Check2(1)", "Check3(0)"}) {
     EXPECT_EQ(read(ticked), "1") << ticked;
   }
@@ -416,24 +416,24 @@ TEST_F(SettingsDialogTest, AStoreThatCannotKeepTheSettingsIsReportedAndTheDialog
 
 TEST_F(SettingsDialogTest, LastActiveTabIsRememberedOnlyWhileItsBoxIsTicked) {
   open();
-  dialog->setCurrentTab(SettingsDialog::Saiten);
+  dialog->setCurrentTab(SettingsDialog::Grading);
   ok();
   EXPECT_EQ(stored(keys::OptLATab), "2");
-  EXPECT_EQ(open().currentTab(), SettingsDialog::Saiten);
+  EXPECT_EQ(open().currentTab(), SettingsDialog::Grading);
 
   set("Check1(1)", "0");
-  dialog->setCurrentTab(SettingsDialog::Shoki);
+  dialog->setCurrentTab(SettingsDialog::Initial);
   ok();
   EXPECT_EQ(stored(keys::OptLAct), "0");
   EXPECT_EQ(stored(keys::OptLATab), "2");
-  EXPECT_EQ(open().currentTab(), SettingsDialog::Saiten);
+  EXPECT_EQ(open().currentTab(), SettingsDialog::Grading);
 
   // Apply records the tab only when it saves tab 0.
   set("Check1(1)", "1");
-  dialog->setCurrentTab(SettingsDialog::Shoki);
+  dialog->setCurrentTab(SettingsDialog::Initial);
   apply();
   EXPECT_EQ(stored(keys::OptLATab), "2");
-  dialog->setCurrentTab(SettingsDialog::Kankyo);
+  dialog->setCurrentTab(SettingsDialog::Environment);
   apply();
   EXPECT_EQ(stored(keys::OptLATab), "0");
 }
@@ -611,7 +611,7 @@ TEST_F(SettingsDialogTest, GradeSoundsAreChosenPerRowAndSavedWithTheirTab) {
   press("Command4(0)");
   press("Command4(3)");
   EXPECT_EQ(platform.requests[1].initialName, "MOTTOGAN.WAV");
-  dialog->setCurrentTab(SettingsDialog::Shoki);
+  dialog->setCurrentTab(SettingsDialog::Initial);
   apply();
   EXPECT_EQ(stored(keys::OptWave2(0)), "MANTEN.WAV");
   ok();
@@ -736,7 +736,7 @@ TEST_F(SettingsDialogTest, LearnerNamesOfAnyTextComeBackExactly) {
   }
   open();
   set("Text1", "新しい名前, \"です\"");
-  dialog->setCurrentTab(SettingsDialog::Shoki);
+  dialog->setCurrentTab(SettingsDialog::Initial);
   apply();
   EXPECT_EQ(stored(keys::OptSol), "新しい名前, \"です\"");
 }
@@ -914,7 +914,7 @@ TEST_F(SettingsDialogTest, APresetSetsBothTabsAndIsSavedWithItsTab) {
   EXPECT_EQ(read("Option4") + read("Option5"), "11");
   EXPECT_TRUE(store.written.empty()) << "nothing is stored before a save";
   // Apply on 練習内容 saves the tab and what the preset set on 初期設定, nothing else.
-  dialog->setCurrentTab(SettingsDialog::Renshuu);
+  dialog->setCurrentTab(SettingsDialog::Practice);
   apply();
   const std::set<std::string> written{
       std::string(keys::OptCarry),    std::string(keys::OptBorrow),  std::string(keys::OptDan),
@@ -937,7 +937,7 @@ TEST_F(SettingsDialogTest, APresetSetsBothTabsAndIsSavedWithItsTab) {
             "8,1,6,5");
   // A second Apply after a save writes the tab's own keys again, not 初期設定's.
   open();
-  dialog->setCurrentTab(SettingsDialog::Renshuu);
+  dialog->setCurrentTab(SettingsDialog::Practice);
   store.written.clear();
   apply();
   EXPECT_EQ(store.written.count(std::string(keys::OptKeta)), 0u);
@@ -949,12 +949,12 @@ TEST_F(SettingsDialogTest, ACombinationWithoutAnyProblemIsRefusedWithAMessage) {
   set("Option5", "2");    // with borrowing
   const auto before = store.contents();
   dialog->show();
-  for (int tab : {SettingsDialog::Shoki, SettingsDialog::Renshuu}) {
+  for (int tab : {SettingsDialog::Initial, SettingsDialog::Practice}) {
     dialog->setCurrentTab(tab);
     platform.clear();
     apply();
     EXPECT_EQ(store.contents(), before) << tab;
-    EXPECT_EQ(dialog->currentTab(), SettingsDialog::Renshuu) << "the tab of the choice is shown";
+    EXPECT_EQ(dialog->currentTab(), SettingsDialog::Practice) << "the tab of the choice is shown";
     ASSERT_EQ(platform.callsOf(FakePlatform::Kind::Message).size(), 1) << tab;
     EXPECT_EQ(platform.callsOf(FakePlatform::Kind::Message)[0].title, "設定確認");
     EXPECT_TRUE(platform.callsOf(FakePlatform::Kind::Message)[0].text.contains("繰り下がり"))
@@ -967,7 +967,7 @@ TEST_F(SettingsDialogTest, ACombinationWithoutAnyProblemIsRefusedWithAMessage) {
   EXPECT_TRUE(dialog->isVisible()) << "OK leaves the dialog open";
   EXPECT_EQ(platform.callsOf(FakePlatform::Kind::Message).size(), 1);
   // The other tabs save as ever; a possible combination is saved at once.
-  dialog->setCurrentTab(SettingsDialog::Kankyo);
+  dialog->setCurrentTab(SettingsDialog::Environment);
   apply();
   EXPECT_EQ(stored(keys::OptKeta), "2");
   set("Option5", "1");
@@ -998,7 +998,7 @@ TEST_F(SettingsDialogTest, ThePracticeTabHasCaptionsTooltipsAndNames) {
       {"Frame1(18)", " 消費税 "},
   };
   auto* tabs = find<TabControl>("SSTab1");
-  auto* tab = tabs->page(SettingsDialog::Renshuu);
+  auto* tab = tabs->page(SettingsDialog::Practice);
   for (const auto& [name, caption] : frames) {
     auto* frame = find<QGroupBox>(name);
     EXPECT_EQ(frame->title(), QString::fromUtf8(caption));

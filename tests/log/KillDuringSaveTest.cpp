@@ -41,7 +41,7 @@ TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
     auto store = QSettingsBackend::atFile(path);
     ResultsLog log;
     for (int n = 1; n <= kLogRows; ++n) log.row(n) = numberedRow(n);
-    ASSERT_TRUE(WriteResultsLog(log, *store));
+    ASSERT_TRUE(writeResultsLog(log, *store));
     ASSERT_TRUE(store->write(Section::Config, keys::OptSol, "山田　花子"));
   }
 
@@ -70,7 +70,7 @@ TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
     file.endGroup();
     auto store = QSettingsBackend::atFile(path);
     EXPECT_EQ(store->read(Section::Config, keys::OptSol), "山田　花子");
-    const ResultsLog log = LoadResultsLog(*store);
+    const ResultsLog log = readResultsLog(*store);
     ASSERT_EQ(log.filledCount(), kLogRows) << "kill " << kill;
     const long first = std::stol(log.row(1)[LogAve]);
     for (int n = 1; n <= kLogRows; ++n)

@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   auto store = QSettingsBackend::atFile(QString::fromLocal8Bit(argv[1]));
-  ResultsLog log = LoadResultsLog(*store);
+  ResultsLog log = readResultsLog(*store);
   const int filled = log.filledCount();
   long next = filled == 0 ? 1 : std::stol(log.row(filled)[LogAve]) + 1;
   for (bool first = true;; first = false) {
@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     row[LogRate] = "80";
     row[LogKind] = "－";
     log.add(row);
-    if (!WriteResultsLog(log, *store)) return 1;
+    if (!writeResultsLog(log, *store)) return 1;
     if (first) {
       std::puts("saving");
       std::fflush(stdout);

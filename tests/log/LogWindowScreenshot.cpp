@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
   FakePlatform platform;
   NoWindowOpener opener;
   LogWindow window(state, platform, opener);
-  window.B_Style(1, 3);
+  window.setDesignated(3, true);
   window.show();
   QTimer::singleShot(800, [&] {
     const bool saved = window.grab().save(QString::fromLocal8Bit(argv[1]));

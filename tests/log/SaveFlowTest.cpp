@@ -26,7 +26,7 @@ class SaveFlow : public testing::Test {
   void startProgram() {
     state = std::make_unique<AppState>(store);
     state->settings = startSettings(store);
-    state->resultsLog = LoadResultsLog(store);
+    state->resultsLog = readResultsLog(store);
   }
 
   void TearDown() override {
@@ -42,7 +42,7 @@ class SaveFlow : public testing::Test {
     windows.push_back(window);
     QObject::connect(window, &DrillWindow::saveRequested, window,
                      [this, w = window.data()](const FinishedSheet& sheet) {
-                       if (SaveResult(*state, platform, w, sheet)) w->closeAfterSave();
+                       if (saveResult(*state, platform, w, sheet)) w->closeAfterSave();
                      });
     window->show();
     window->activateWindow();

@@ -245,9 +245,9 @@ class StoredTextInEveryWindow : public ProgramWindowsTest,
       row.columns = {"2026/12/20", "午前 09:05", "10", "2", "2", "4", "80", "－"};
       row[column] = text.toStdString();
     }
-    ASSERT_TRUE(WriteResultsLog(log, store));
+    ASSERT_TRUE(writeResultsLog(log, store));
     ProgramWindowsTest::SetUp();
-    state.resultsLog = LoadResultsLog(store);
+    state.resultsLog = readResultsLog(store);
   }
 
   // What the window shows of the text: every label showing it, as plain text.

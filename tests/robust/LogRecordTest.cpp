@@ -27,12 +27,12 @@ TEST(LogRecordOfAnotherForm, IsWrittenBackAsItWasRead) {
   MemoryBackend store;
   int n = 0;
   for (const char* record : kOtherForms) store.write(Section::Position, keys::LogData(++n), record);
-  ResultsLog log = LoadResultsLog(store);
+  ResultsLog log = readResultsLog(store);
   LogRow saved;
   saved[LogDate] = "2026/12/20";
   saved[LogKind] = "＋";
   log.add(saved);
-  ASSERT_TRUE(WriteResultsLog(log, store));
+  ASSERT_TRUE(writeResultsLog(log, store));
   n = 0;
   for (const char* record : kOtherForms) EXPECT_EQ(store.read(Section::Position, keys::LogData(++n)), record);
   EXPECT_EQ(store.read(Section::Position, keys::LogData(n + 1)), "2026/12/20,,,,,,,＋,");
@@ -42,10 +42,10 @@ TEST(LogRecordOfAnotherForm, MovesWithItsRowAndIsRewrittenOnceTheRowChanges) {
   MemoryBackend store;
   store.write(Section::Position, keys::LogData(2), kOtherForms[0]);
   store.write(Section::Position, keys::LogData(3), kOtherForms[1]);
-  ResultsLog log = LoadResultsLog(store);
+  ResultsLog log = readResultsLog(store);
   log.compact();
   log.row(2)[LogRate] = "90";
-  ASSERT_TRUE(WriteResultsLog(log, store));
+  ASSERT_TRUE(writeResultsLog(log, store));
   EXPECT_EQ(store.read(Section::Position, keys::LogData(1)), kOtherForms[0]);
   EXPECT_EQ(store.read(Section::Position, keys::LogData(2)), "2026/12/05,午前,10:10,10,2,2,90,80,");
   EXPECT_EQ(store.read(Section::Position, keys::LogData(3)), ",,,,,,,,");
