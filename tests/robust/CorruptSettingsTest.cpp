@@ -212,7 +212,16 @@ TEST_P(CorruptSettings, StartsWorksAndKeepsWhatWasReadable) {
     ProgramRun run(programDir(), home.path(), c.fileSizeLimit);
     ASSERT_TRUE(run.start());
     ASSERT_FALSE(run.mainWindow().isEmpty()) << "no main window: " << run.output().toStdString();
-    for (const Command& command : c.commands) EXPECT_EQ(run.openAndClose(command).toStdString(), "") << command.title;
+    // On a full disk the learning history cannot be kept either: the learner is told once,
+    // when the first drill worked in closes.
+    const bool historyFails = c.fileSizeLimit >= 0;
+    bool toldOfHistory = false;
+    for (const Command& command : c.commands) {
+      EXPECT_EQ(run.openAndClose(command).toStdString(), "") << command.title;
+      if (historyFails && command.answers && !toldOfHistory) toldOfHistory = run.closeMessage(kHistoryNotice);
+    }
+    EXPECT_EQ(toldOfHistory, historyFails) << "the learner was not told that the history is not kept";
+    EXPECT_TRUE(run.windows(kHistoryNotice).isEmpty()) << "told of the history more than once";
     EXPECT_TRUE(run.endFromMenu()) << run.output().toStdString();
   }
   restorePermissions(home.path());
@@ -323,6 +332,8 @@ TEST_P(SaveResult, AWriteThatFailsIsReportedAndLosesNothing) {
   for (int problem = 0; problem < 10; ++problem)
     ASSERT_TRUE(x11test::x11::typeText(drill, QStringLiteral("1")) &&
                 x11test::x11::pressKeys(drill, {QStringLiteral("Return")}));
+  // A full disk keeps no learning history either: told once, when the sheet is finished.
+  if (c.fileSizeLimit >= 0) ASSERT_TRUE(run.closeMessage(kHistoryNotice)) << "not told that the history is not kept";
   ASSERT_TRUE(x11test::x11::pressKeys(drill, {QStringLiteral("ctrl+s")}));
   // Both outcomes answer in a box titled 保存確認; a refused save leaves the sheet open.
   EXPECT_TRUE(run.closeMessage(QStringLiteral("保存確認"))) << "no message after the save command";

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <atomic>
 #include <thread>
 
@@ -22,6 +23,9 @@ const Command& subtractionDrill();
 const QList<Command>& everyCommand();
 // The results log window (成績一覧), from the main window's Ctrl+R.
 const Command& logWindow();
+
+// The title of the one message that tells the learner the learning history cannot be kept.
+inline const QString kHistoryNotice = QStringLiteral("学習の記録確認");
 
 // One run of the real program, started from a program folder (the executable with its
 // sounds, pictures and help) on a configuration folder of its own, under the test's X
@@ -66,6 +70,7 @@ class ProgramRun {
  private:
   void watchMemory();
 
+  QTemporaryDir dataHome_;  // the run's own learning history
   QProcess process_;
   QString output_;
   QString main_;
