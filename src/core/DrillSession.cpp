@@ -149,6 +149,34 @@ FinishedSheet DrillSession::finishedSheet(const CivilTime& started, const CivilT
   return left;
 }
 
+std::string DrillSession::problemReading(int problem) const {
+  const auto& op = sheet_.operand[static_cast<size_t>(problem)];
+  const auto number = [&](int term) { return std::to_string(op[static_cast<size_t>(term)]); };
+  std::string text = frameCaption(problem) + " ";
+  switch (sheet_.kind) {
+    case DrillKind::Addition:
+      for (int t = sheet_.settings.terms - 1; t >= 0; --t) text += number(t) + (t > 0 ? " + " : "");
+      break;
+    case DrillKind::Subtraction:
+      text += number(1) + " − " + number(0);
+      break;
+    case DrillKind::Multiplication:
+      text += number(1) + " × " + number(0);
+      break;
+    case DrillKind::Tax:
+      if (sheet_.settings.practice.taxMode == TaxMode::PriceWithTax) {
+        text += number(1) + " の税込価格（税率 " + number(0) + "％）";
+      } else {
+        text += number(1) + " × " + number(0);
+      }
+      break;
+    case DrillKind::Division:
+      text += number(0) + " ÷ " + number(1);
+      break;
+  }
+  return text;
+}
+
 std::string DrillSession::frameCaption(int problem) const {
   return std::to_string(problem + 1) + "/" + sheet_.settings.problemsText();
 }

@@ -107,7 +107,7 @@ void AnswerListWindow::sheetFinished() {
 
 void AnswerListWindow::showPage(int value) {
   secondPageShown_ = value != 0;
-  for (int i = 0; i <= lastRow_; ++i) numbers_[static_cast<size_t>(i)]->clear();
+  for (int i = 0; i <= lastRow_; ++i) numberRow(i, 0);
   if (value != 0) {
     showNumbers(lastRow_ + 2, problems());
     showAnswers(lastRow_ + 1, problems() - 1);
@@ -127,13 +127,26 @@ void AnswerListWindow::showAnswers(int first, int last) {
 
 void AnswerListWindow::showNumbers(int firstProblem, int lastProblem) {
   for (int n = firstProblem; n <= lastProblem && n - firstProblem <= lastRow_; ++n) {
-    numbers_[static_cast<size_t>(n - firstProblem)]->setText(QString::number(n));
+    numberRow(n - firstProblem, n);
   }
+}
+
+void AnswerListWindow::numberRow(int row, int problemNumber) {
+  QLabel* number = numbers_[static_cast<size_t>(row)];
+  QLabel* answer = answers_[static_cast<size_t>(row)];
+  if (problemNumber <= 0) {
+    number->clear();
+    answer->setAccessibleDescription(QString());
+    return;
+  }
+  number->setText(QString::number(problemNumber));
+  // A screen reader reads the answer with the problem it belongs to.
+  answer->setAccessibleDescription(QStringLiteral("%1 番の正答").arg(problemNumber));
 }
 
 void AnswerListWindow::clearRows() {
   for (int i = 0; i <= lastRow_; ++i) {
-    numbers_[static_cast<size_t>(i)]->clear();
+    numberRow(i, 0);
     answers_[static_cast<size_t>(i)]->clear();
   }
 }

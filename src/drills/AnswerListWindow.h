@@ -57,6 +57,8 @@ class AnswerListWindow : public QWidget {
  private:
   void showPage(int value);
   void showNumbers(int firstProblem, int lastProblem);
+  // Row `row` numbers this problem (1-based), or no problem when problemNumber is 0.
+  void numberRow(int row, int problemNumber);
   void clearRows();
   int problems() const { return sheet_.settings.problems; }
   bool hasSecondPage() const { return problems() > lastRow_ + 1; }

@@ -23,6 +23,7 @@
 #include "core/AppState.h"
 #include "core/DrillSession.h"
 #include "drills/CaptionFrame.h"
+#include "drills/DrillAccessibility.h"
 #include "drills/DrillLayout.h"
 #include "drills/PlainLabel.h"
 #include "drills/Reply.h"
@@ -95,6 +96,7 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
       layout_(layoutFor(windowFor(kind))),
       session_(std::make_unique<DrillSession>(DrillSession::start(kind, state.settings, random))),
       started_(platform.now()) {
+  installDrillAccessibility();
   const KindNames names = namesOf(kind);
   setObjectName(layout_.type == DrillWindowType::Add        ? QStringLiteral("ADD")
                 : layout_.type == DrillWindowType::Subtract ? QStringLiteral("SUBTRACT")
@@ -398,6 +400,7 @@ void DrillWindow::showPage(int first, int last) {
   for (int i = first, k = 0; i <= last; ++i, ++k) {
     FrameControls& c = frames_[static_cast<size_t>(k)];
     c.frame->setCaption(QString::fromStdString(session_->frameCaption(i)));
+    c.box->setAccessibleDescription(QString::fromStdString(session_->problemReading(i)));
     for (int term = 0; term < terms; ++term)
       c.operands[static_cast<size_t>(term)]->setText(QString::number(sheet.operand[i][term]));
     c.frame->show();

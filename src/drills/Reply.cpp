@@ -42,7 +42,17 @@ void ReplyLabel::drawCharacters(QPainter& painter, const QPoint& at) const {
   painter.drawText(textRect().translated(at), static_cast<int>(alignment()), text());
 }
 
-ReplyMark::ReplyMark(const ReplyLabel* reply, QWidget* frame) : PlainLabel(frame), reply_(reply) {}
+ReplyMark::ReplyMark(ReplyLabel* reply, QWidget* frame) : PlainLabel(frame), reply_(reply) {}
+
+void ReplyMark::showEvent(QShowEvent* event) {
+  PlainLabel::showEvent(event);
+  reply_->setAccessibleDescription(accessibleName());
+}
+
+void ReplyMark::hideEvent(QHideEvent* event) {
+  PlainLabel::hideEvent(event);
+  if (reply_->accessibleDescription() == accessibleName()) reply_->setAccessibleDescription(QString());
+}
 
 void ReplyMark::paintEvent(QPaintEvent* event) {
   PlainLabel::paintEvent(event);

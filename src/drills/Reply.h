@@ -34,16 +34,21 @@ class ReplyLabel : public QLabel {
 // A mark (the circle or the check mark) over a reply: the reply's characters are drawn
 // again over the picture, so that the reply stays readable under the mark and the mark
 // shows between and around them.
+//
+// While the mark shows, the reply describes itself by the mark's name ("正解", "誤り") to
+// screen readers.
 class ReplyMark : public PlainLabel {
   Q_OBJECT
  public:
-  ReplyMark(const ReplyLabel* reply, QWidget* frame);
+  ReplyMark(ReplyLabel* reply, QWidget* frame);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
-  const ReplyLabel* reply_;
+  ReplyLabel* reply_;
 };
 
 }  // namespace zorbin

@@ -152,6 +152,37 @@ TEST(AnswerSwitchesOfEachEnter, DecideHowThatAnswerIsTaken) {
   EXPECT_EQ(session.sheet().missCount, 2);
 }
 
+struct ReadingCase {
+  DrillKind kind;
+  int terms;
+  std::vector<std::int32_t> operands;  // term 0 first
+  TaxMode taxMode;
+  const char* read;
+};
+
+class ProblemReading : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ProblemReading, ReadsTheOperandsTopToBottomWithTheSignOfTheKind) {
+  const ReadingCase& c = GetParam();
+  Sheet sheet = sheetOf(c.kind, 10);
+  sheet.settings.terms = c.terms;
+  sheet.settings.practice.taxMode = c.taxMode;
+  for (size_t t = 0; t < c.operands.size(); ++t) sheet.operand[2][t] = c.operands[t];
+  DrillSession session(std::move(sheet), kTimed);
+  EXPECT_EQ(session.problemReading(2), c.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ProblemReading,
+    testing::Values(ReadingCase{DrillKind::Addition, 2, {17, 42}, TaxMode::Amount, "3/10 42 + 17"},
+                    ReadingCase{DrillKind::Addition, 4, {1, 2, 3, 4}, TaxMode::Amount, "3/10 4 + 3 + 2 + 1"},
+                    ReadingCase{DrillKind::Subtraction, 2, {58, 23}, TaxMode::Amount, "3/10 23 − 58"},
+                    ReadingCase{DrillKind::Multiplication, 2, {9, 123}, TaxMode::Amount, "3/10 123 × 9"},
+                    ReadingCase{DrillKind::Tax, 2, {5, 123}, TaxMode::Amount, "3/10 123 × 5"},
+                    ReadingCase{
+                        DrillKind::Tax, 2, {10, 123}, TaxMode::PriceWithTax, "3/10 123 の税込価格（税率 10％）"},
+                    ReadingCase{DrillKind::Division, 2, {161, 7}, TaxMode::Amount, "3/10 161 ÷ 7"}));
+
 TEST(SwitchTexts, OnlyTheDocumentedValuesSwitch) {
   Settings settings;
   settings.set(keys::OptPer, "2");

@@ -101,21 +101,21 @@ class Frame:
         self.caption = node.name
         self.number, self.total = (int(part) for part in self.caption.split("/"))
         children = [node.getChildAtIndex(i) for i in range(node.childCount)]
-        self.box = next(c for c in children if c.getRoleName() == "text")
-        box_place = extents(self.box)
+        at = next(i for i, c in enumerate(children) if c.getRoleName() == "text")
+        self.box = children[at]
+        # The frame's children in the order the window makes them: the operands, the reply,
+        # the answer box and the two marks.
+        self.reply = children[at - 1] if at > 0 else None
         self.operands = []
-        self.reply = None
         self.marks = {}
-        for child in children:
-            if child.getRoleName() == "text":
-                continue
+        for child in children[:at - 1]:
             place = extents(child)
-            if child.name in ("正解", "誤り"):
-                self.marks[child.name] = place[2] > 0 and place[3] > 0
-            elif child.getRoleName() == "label" or place == box_place:
-                self.reply = child
-            elif re.fullmatch(r"-?\d+", child.name or ""):
+            if re.fullmatch(r"-?\d+", child.name or ""):
                 self.operands.append((place[1], place[0], int(child.name)))
+        for child in children[at + 1:]:
+            if child.name in ("正解", "誤り"):
+                place = extents(child)
+                self.marks[child.name] = place[2] > 0 and place[3] > 0
 
     def mark(self):
         shown = [name for name, visible in self.marks.items() if visible]

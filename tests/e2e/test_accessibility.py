@@ -10,8 +10,9 @@ import time
 
 import pyatspi
 
-from learner import DRILLS, LIST, LOG, MAIN, MULTABLE, SETTINGS, LearnerTest, main, quit_from_menu
-from zorbin_session import describe, extents, find_all, walk
+from learner import (DRILLS, LIST, LOG, MAIN, MULTABLE, SETTINGS, Drill, LearnerTest, correct_answer, main,
+                     quit_from_menu)
+from zorbin_session import describe, extents, find_all, wait_for, walk
 
 CONTROLS = {"push button", "toggle button", "check box", "radio button", "text", "page tab", "combo box",
             "spin button", "slider", "scroll bar", "menu item", "image", "password text", "list", "table"}
@@ -150,6 +151,61 @@ class Accessibility(LearnerTest):
         self.assertEqual(quit_from_menu(session), 0)
         print("\n".join(["", "Accessibility survey:"] + (report or ["nothing to report"]) + notes))
         self.assertEqual(report, [], "\n".join(report))
+
+    def test_a_drill_reads_as_problems_with_their_numbers_replies_marks_and_list(self):
+        session, main_window = self.start_main(settings={"Config": {"OptMsg0": "2"}})
+        for kind, sign in (("subtract", "−"), ("division", "÷"), ("add", "+")):
+            session.activate(main_window)
+            session.key(DRILLS[kind][1])
+            drill = Drill(session, kind)
+            answer_list = session.top(LIST)
+            session.activate(drill.window)
+            frames = drill.frames()
+            with self.subTest(kind=kind, what="before answering"):
+                for frame in frames:
+                    self.assertEqual(frame.node.getRoleName(), "panel")
+                    self.assertRegex(frame.caption, r"^\d+/10$")
+                    self.assertTrue(frame.operands)
+                    operand_nodes = [c for c in _children(frame.node) if c.getRoleName() == "label"
+                                     and re.fullmatch(r"-?\d+", c.name or "")]
+                    self.assertEqual(len(operand_nodes), len(frame.operands), "every operand is static text")
+                    # The box reads the problem: its caption, then the operands as written.
+                    written = [str(v) for _, _, v in sorted(frame.operands, key=lambda o: (o[0], o[1]))]
+                    if kind == "division":
+                        written = sorted(written, key=len, reverse=True)  # the dividend, then the divisor
+                    self.assertEqual(frame.box.description, "%s %s" % (frame.caption, (" %s " % sign).join(written)))
+                    self.assertIsNone(frame.mark())
+            first, second = frames[0], frames[1]
+            session.type(str(correct_answer(kind, first)))
+            session.key("Return")
+            session.type(str(correct_answer(kind, second) + 1))
+            session.key("Return")
+            wait_for("two answers", lambda: drill.frame(2).mark() == "誤り")
+            with self.subTest(kind=kind, what="answered"):
+                for number, mark in ((1, "正解"), (2, "誤り")):
+                    frame = drill.frame(number)
+                    self.assertEqual(frame.reply.getRoleName(), "label")
+                    self.assertEqual(frame.reply.description, mark, "the reply says how it was marked")
+                    shown = [c for c in _children(frame.node) if c.name == mark and c.getRoleName() == "image"]
+                    self.assertTrue(shown and _state(shown[0], pyatspi.STATE_SHOWING))
+                self.assertEqual(drill.frame(3).reply.description, "")
+                # The list is a window of its own; each answer says which problem it belongs to.
+                self.assertEqual(answer_list.getRoleName(), "frame")
+                rows = {n.description: n.name for n in _children(answer_list) if n.getRoleName() == "label"
+                        and n.description}
+                self.assertEqual(rows["1 番の正答"], str(correct_answer(kind, first)))
+                self.assertEqual(rows["2 番の正答"], str(correct_answer(kind, second)))
+                self.assertEqual(rows["3 番の正答"], "")
+            session.activate(drill.window)
+            session.key("alt+f")
+            time.sleep(0.3)
+            session.key("x")
+            session.wait_gone(drill.caption)
+        self.assertEqual(quit_from_menu(session), 0)
+
+
+def _children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
 
 
 # Toolbar buttons whose command the window offers under another menu caption.

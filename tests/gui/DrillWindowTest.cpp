@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -365,6 +366,29 @@ TEST_F(DrillWindowTest, AWidenedReplyGoesBackUnderItsBoxWhenThePageTurns) {
   EXPECT_EQ(reply(29)->geometry(), box(29)->geometry()) << "covered by the empty box of page 2";
   type(QStringLiteral("708094"));
   EXPECT_GE(reply(0)->width(), reply(0)->sizeHint().width());
+}
+
+TEST_F(DrillWindowTest, ScreenReadersFindOperandsFramesRepliesAndMarksByWhatTheyAre) {
+  set(keys::OptMsg0, "2");
+  DrillWindow& w = open(DrillKind::Division);
+  auto role = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->role(); };
+  auto text = [](QObject* o, QAccessible::Text t) { return QAccessible::queryAccessibleInterface(o)->text(t); };
+  const Sheet& sheet = w.sheet();
+  EXPECT_EQ(role(frame(0)), QAccessible::Grouping);
+  EXPECT_EQ(text(frame(0), QAccessible::Name), QStringLiteral("1/10"));
+  PlainLabel* dividend = find<PlainLabel>(QStringLiteral("Label1(0)"));
+  EXPECT_EQ(role(dividend), QAccessible::StaticText);
+  EXPECT_EQ(text(dividend, QAccessible::Name), QString::number(sheet.operand[0][0]));
+  EXPECT_EQ(text(box(0), QAccessible::Description),
+            QStringLiteral("1/10 %1 ÷ %2").arg(sheet.operand[0][0]).arg(sheet.operand[0][1]));
+  type(typing(0, Typing::Right));
+  type(typing(1, Typing::Wrong));
+  EXPECT_EQ(role(circle(0)), QAccessible::Graphic);
+  EXPECT_EQ(text(circle(0), QAccessible::Name), QStringLiteral("正解"));
+  EXPECT_EQ(role(reply(0)), QAccessible::StaticText);
+  EXPECT_EQ(text(reply(0), QAccessible::Description), QStringLiteral("正解"));
+  EXPECT_EQ(text(reply(1), QAccessible::Description), QStringLiteral("誤り"));
+  EXPECT_EQ(text(reply(2), QAccessible::Description), QString());
 }
 
 TEST_F(DrillWindowTest, WithoutMarksOnlyTheRecordChangesAndReviewShowsThem) {
