@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "core/Sheet.h"
+#include "support/MemoryBackend.h"
 #include "support/StartSettings.h"
 
 using namespace zorbin;

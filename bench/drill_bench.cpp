@@ -12,7 +12,8 @@
 #include "core/AppState.h"
 #include "drills/DrillWindow.h"
 #include "history/HistoryRecorder.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 #include "support/StartSettings.h"
 
 using namespace zorbin;

@@ -7,8 +7,8 @@
 #include "core/AppState.h"
 #include "log/LogWindow.h"
 #include "log/SaveResult.h"
-#include "platform/FakePlatform.h"
 #include "platform/QSettingsBackend.h"
+#include "support/FakePlatform.h"
 
 using namespace zorbin;
 

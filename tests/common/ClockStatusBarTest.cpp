@@ -7,7 +7,7 @@
 
 #include "common/ClockStatusBar.h"
 #include "common/PlainText.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
 #include "support/HostileTexts.h"
 #include "support/PlainTextCheck.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/ResultsLog.h"
 #include "core/Settings.h"
+#include "support/MemoryBackend.h"
 
 using namespace zorbin;
 

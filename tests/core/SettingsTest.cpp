@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/Settings.h"
+#include "support/MemoryBackend.h"
 #include "support/StartSettings.h"
 
 using namespace zorbin;

@@ -11,7 +11,8 @@
 #include "drills/DrillWindow.h"
 #include "log/LogWindow.h"
 #include "log/SaveResult.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 #include "support/StartSettings.h"
 
 using namespace zorbin;

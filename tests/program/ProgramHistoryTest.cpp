@@ -14,8 +14,9 @@
 #include "drills/MultTableWindow.h"
 #include "history/HistoryRecorder.h"
 #include "history/SqliteHistoryStore.h"
-#include "platform/FakePlatform.h"
 #include "shell/MainWindow.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 #include "support/StartSettings.h"
 
 namespace zorbin {

@@ -16,11 +16,12 @@
 #include "drills/MultTableWindow.h"
 #include "log/LogWindow.h"
 #include "log/SaveResult.h"
-#include "platform/FakePlatform.h"
 #include "settings/SettingsDialog.h"
 #include "shell/HelpViewer.h"
 #include "shell/MainWindow.h"
+#include "support/FakePlatform.h"
 #include "support/HostileTexts.h"
+#include "support/MemoryBackend.h"
 #include "support/PlainTextCheck.h"
 #include "support/StartSettings.h"
 

@@ -1,5 +1,7 @@
 #include "StartSettings.h"
 
+#include "support/MemoryBackend.h"
+
 namespace zorbin {
 
 Settings startSettings(SettingsBackend& store, ScreenTwips screen) {

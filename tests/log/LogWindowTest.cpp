@@ -13,7 +13,8 @@
 #include "core/AppState.h"
 #include "log/LogWindow.h"
 #include "log/SaveResult.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 #include "support/PlainTextCheck.h"
 #include "support/RecordingOpener.h"
 

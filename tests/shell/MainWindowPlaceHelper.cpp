@@ -10,9 +10,10 @@
 
 #include "common/WindowOpener.h"
 #include "core/AppState.h"
-#include "platform/FakePlatform.h"
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 #include "support/StartSettings.h"
 
 int main(int argc, char* argv[]) {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 namespace zorbin {
 

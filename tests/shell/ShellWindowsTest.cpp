@@ -17,12 +17,13 @@
 #include <QTimer>
 
 #include "core/SettingsStore.h"
-#include "platform/FakePlatform.h"
 #include "shell/AboutBox.h"
 #include "shell/HelpViewer.h"
 #include "shell/LogoDrawing.h"
 #include "shell/SplashScreen.h"
 #include "shell/Startup.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 
 namespace zorbin {
 namespace {

@@ -11,7 +11,8 @@
 #include "core/AppState.h"
 #include "log/LogPrinter.h"
 #include "log/LogWindow.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 
 using namespace zorbin;
 

@@ -14,6 +14,7 @@
 #include "core/AppState.h"
 #include "log/EditorTransfer.h"
 #include "platform/QtPlatform.h"
+#include "support/MemoryBackend.h"
 #include "support/XSession.h"
 
 using namespace zorbin;

@@ -19,7 +19,8 @@
 #include "drills/CaptionFrame.h"
 #include "drills/DrillWindow.h"
 #include "drills/PlainLabel.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 #include "support/RecordingOpener.h"
 #include "support/StartSettings.h"
 

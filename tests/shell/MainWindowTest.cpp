@@ -14,9 +14,10 @@
 
 #include "common/ClockStatusBar.h"
 #include "core/AppState.h"
-#include "platform/FakePlatform.h"
 #include "platform/Twips.h"
 #include "shell/MainWindow.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 #include "support/RecordingOpener.h"
 #include "support/StartSettings.h"
 

@@ -6,6 +6,7 @@
 
 #include "common/WindowPlacement.h"
 #include "core/AppState.h"
+#include "support/MemoryBackend.h"
 
 using namespace zorbin;
 

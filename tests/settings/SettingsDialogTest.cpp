@@ -20,11 +20,12 @@
 #include <set>
 
 #include "core/AppState.h"
-#include "platform/FakePlatform.h"
 #include "platform/Twips.h"
 #include "settings/SettingsDialog.h"
 #include "settings/TabControl.h"
 #include "settings/UpDown.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 #include "support/RecordingOpener.h"
 #include "support/StartSettings.h"
 

@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/FakePlatform.h"
 #include "shell/Startup.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 
 using namespace zorbin;
 

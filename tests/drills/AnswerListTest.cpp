@@ -6,8 +6,9 @@
 
 #include "core/AppState.h"
 #include "drills/AnswerListWindow.h"
-#include "platform/FakePlatform.h"
 #include "platform/Twips.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 
 using namespace zorbin;
 

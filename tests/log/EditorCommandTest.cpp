@@ -1,12 +1,13 @@
 // The editor command's decisions against the recording platform: which program, which
 // messages, which calls in which order. The keys reaching a real window are proven in
-// tests/e2e/EditorTransferTest.cpp.
+// tests/log/EditorTransferTest.cpp.
 
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
 #include "log/EditorTransfer.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 
 using namespace zorbin;
 

@@ -12,8 +12,9 @@
 #include "common/ClockStatusBar.h"
 #include "core/AppState.h"
 #include "drills/MultTableWindow.h"
-#include "platform/FakePlatform.h"
 #include "platform/Twips.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 #include "support/RecordingOpener.h"
 
 using namespace zorbin;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "core/SettingsStore.h"
+
+namespace zorbin {
+
+// An in-memory store for tests and benchmarks. It can be told to refuse writes, as a
+// read-only configuration folder would.
+class MemoryBackend : public SettingsBackend {
+ public:
+  std::string read(Section section, std::string_view key) const override;
+  bool write(Section section, std::string_view key, std::string_view value) override;
+  bool writeAll(Section section, const std::map<std::string, std::string>& values) override;
+
+  void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  // Every stored (section, key) pair, for tests that check what a run wrote.
+  const std::map<std::pair<Section, std::string>, std::string>& contents() const { return values_; }
+  int writeCount() const { return writes_; }
+
+ private:
+  std::map<std::pair<Section, std::string>, std::string> values_;
+  bool readOnly_ = false;
+  int writes_ = 0;
+};
+
+}  // namespace zorbin
