@@ -16,6 +16,7 @@ test_packages=(
   postgresql libqt6sql6-psql
   cups printer-driver-cups-pdf weston xwayland
   appstream desktop-file-utils lintian man-db dpkg-dev
+  clang-format python3
 )
 
 packages=("${build_packages[@]}")
