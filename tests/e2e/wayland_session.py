@@ -35,8 +35,9 @@ class WaylandSession(Session):
         with open(config, "w") as file:
             file.write(WESTON_INI)
         self.weston_log = os.path.join(self.tmp, "weston.log")
+        # Drawn in software (pixman): no GPU or GL driver is needed.
         weston = subprocess.Popen(
-            ["weston", "--backend=x11-backend.so", "--socket=" + SOCKET, "--xwayland",
+            ["weston", "--backend=x11-backend.so", "--use-pixman", "--socket=" + SOCKET, "--xwayland",
              "--width=%d" % size[0], "--height=%d" % size[1], "--config=" + config, "--log=" + self.weston_log],
             env=dict(os.environ, DISPLAY=self.input_display, XDG_RUNTIME_DIR=self.tmp),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
