@@ -14,6 +14,11 @@ class ReadWorker : public QObject {
  public:
   explicit ReadWorker(ClassroomConfig config) : config_(std::move(config)) {}
 
+  void checkRole() {
+    const bool open = server().open();
+    emit roleKnown(open && server().isTeacher(), open ? QString() : server().error());
+  }
+
   void load(const QString& className, std::int64_t since) {
     ClassRecords records(server(), className);
     emit loaded(readClassView(records, since));
@@ -25,6 +30,7 @@ class ReadWorker : public QObject {
   }
 
  signals:
+  void roleKnown(bool teacher, const QString& problem);
   void loaded(const zorbin::ClassView& view);
   void learnerCopied(const QString& historyPath, const QString& problem);
 
@@ -70,6 +76,7 @@ ClassReader::ClassReader(ClassroomConfig config, QObject* parent)
   thread_.setObjectName(QStringLiteral("classroom-read"));
   worker_->moveToThread(&thread_);
   connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+  connect(worker_, &ReadWorker::roleKnown, this, &ClassReader::roleKnown);
   connect(worker_, &ReadWorker::loaded, this, &ClassReader::loaded);
   connect(worker_, &ReadWorker::learnerCopied, this, &ClassReader::learnerCopied);
   thread_.start();
@@ -78,6 +85,11 @@ ClassReader::ClassReader(ClassroomConfig config, QObject* parent)
 ClassReader::~ClassReader() {
   thread_.quit();
   thread_.wait();
+}
+
+void ClassReader::checkRole() {
+  QMetaObject::invokeMethod(
+      worker_, [worker = worker_] { worker->checkRole(); }, Qt::QueuedConnection);
 }
 
 void ClassReader::load(const QString& className, std::int64_t since) {

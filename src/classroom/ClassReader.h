@@ -28,12 +28,16 @@ class ClassReader : public QObject {
   explicit ClassReader(ClassroomConfig config, QObject* parent = nullptr);
   ~ClassReader() override;
 
+  // Whether the session's role is a teacher's; roleKnown() tells.
+  void checkRole();
   // The class over the period from `since` (milliseconds since 1970); loaded() brings it.
   void load(const QString& className, std::int64_t since);
   // One learner of the class copied into a history file; learnerCopied() tells when.
   void copyLearner(const QString& className, const LearnerRecord& learner, const QString& historyPath);
 
  signals:
+  // teacher: the server knows the role as a teacher's; problem: why it could not tell.
+  void roleKnown(bool teacher, const QString& problem);
   void loaded(const zorbin::ClassView& view);
   void learnerCopied(const QString& historyPath, const QString& problem);
 

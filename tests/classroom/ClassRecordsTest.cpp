@@ -2,6 +2,7 @@
 // learner's own part of it, on a real classroom database.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -302,6 +303,22 @@ TEST_F(ClassRecordsOnTheServer, ALearnerCopiedOffTheServerReadsAsOnTheirOwnMachi
   EXPECT_EQ(answers[1].operands, (std::vector<std::int32_t>{8, 7}));
 }
 
+TEST_F(ClassRecordsOnTheServer, TheReaderAnswersOnItsOwnThreadInOrder) {
+  for (const auto& [account, teacher] : {std::pair{"sensei", true}, std::pair{"hana", false}}) {
+    zorbin::ClassReader reader(classroom->configFor(QString::fromLatin1(account)));
+    QSignalSpy role(&reader, &zorbin::ClassReader::roleKnown);
+    QSignalSpy loaded(&reader, &zorbin::ClassReader::loaded);
+    reader.checkRole();
+    reader.load(QStringLiteral("1組"), 0);
+    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_EQ(role.size(), 1);
+    EXPECT_EQ(role[0][0].toBool(), teacher);
+    EXPECT_EQ(role[0][1].toString(), QString());
+    const auto view = loaded[0][0].value<zorbin::ClassView>();
+    EXPECT_EQ(view.learners.size(), teacher ? 2u : 1u);
+  }
+}
+
 TEST_F(ClassRecordsOnTheServer, AnUnreachableServerReadsAsNothingWithAReason) {
   zorbin::ClassroomConfig config = classroom->configFor(QStringLiteral("sensei"));
   config.connection.append({QStringLiteral("port"), QStringLiteral("1")});
@@ -316,6 +333,13 @@ TEST_F(ClassRecordsOnTheServer, AnUnreachableServerReadsAsNothingWithAReason) {
   EXPECT_TRUE(view.problem.startsWith(QStringLiteral("接続できません"))) << view.problem.toStdString();
   QTemporaryDir dir;
   EXPECT_FALSE(zorbin::copyLearnerHistory(store, ken.learner, dir.filePath(QStringLiteral("copy.sqlite"))).isEmpty());
+
+  zorbin::ClassReader reader(config);
+  QSignalSpy role(&reader, &zorbin::ClassReader::roleKnown);
+  reader.checkRole();
+  ASSERT_TRUE(role.wait(10000));
+  EXPECT_FALSE(role[0][0].toBool());
+  EXPECT_FALSE(role[0][1].toString().isEmpty());
 }
 
 }  // namespace
