@@ -3,12 +3,14 @@
 #include <QEvent>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "core/AppState.h"
 #include "drills/AnswerListWindow.h"
 #include "drills/DrillWindow.h"
 #include "drills/MultTableWindow.h"
 #include "history/HistoryRecorder.h"
+#include "history/HistoryWindow.h"
 #include "history/SqliteHistoryStore.h"
 #include "log/EditorTransfer.h"
 #include "log/LogPrinter.h"
@@ -95,10 +97,15 @@ void ProgramWindows::openDrill(DrillKind kind) {
     return;
   }
   random_ = SeededRandom(platform_.randomSeed());
-  auto* drill = new DrillWindow(state_, platform_, *this, kind, random_);
+  showDrill(new DrillWindow(state_, platform_, *this, kind, random_), {});
+}
+
+void ProgramWindows::showDrill(DrillWindow* drill, const PracticeOrigin& origin) {
+  const DrillKind kind = drill->kind();
   drill->setAttribute(Qt::WA_DeleteOnClose);
   drill_ = drill;
-  drillSheet_ = history_->beginSheet(sheetKindOf(kind), drill->sheet().settings, state_.settings.value(keys::OptSol));
+  drillSheet_ =
+      history_->beginSheet(sheetKindOf(kind), drill->sheet().settings, state_.settings.value(keys::OptSol), origin);
   connect(drill, &DrillWindow::problemAnswered, this,
           [this](const AnsweredProblem& problem) { history_->recordAnswer(drillSheet_, problem); });
   connect(drill, &DrillWindow::sheetFinished, this, &ProgramWindows::showHistoryNotices, Qt::QueuedConnection);
@@ -198,6 +205,30 @@ void ProgramWindows::openLog(QWidget* parent) {
   });
   emit modalWindowOpened(&window);
   window.exec();
+}
+
+void ProgramWindows::openHistory(QWidget* parent) {
+  // The history is opened (and the results log taken in) before the window reads it.
+  history_->prepare(state_.settings.value(keys::OptSol));
+  history_->flush(5000);
+  HistoryWindow window(state_, platform_, *this, history_->path(), parent);
+  std::optional<PracticeRequest> practice;
+  connect(&window, &HistoryWindow::practiseRequested, this,
+          [&practice](const PracticeRequest& request) { practice = request; });
+  emit modalWindowOpened(&window);
+  window.exec();
+  if (practice) openPractice(*practice, parent);
+}
+
+void ProgramWindows::openPractice(const PracticeRequest& request, QWidget* parent) {
+  if (drill_) {
+    platform_.showMessage(parent, QStringLiteral("開いているドリルを閉じてから、もう一度練習して下さい。"),
+                          QStringLiteral("もう一度確認"), MessageIcon::Stop);
+    drill_->raise();
+    return;
+  }
+  showDrill(new DrillWindow(state_, platform_, *this, practiceSheet(request.kind, request.settings, request.problems)),
+            request.origin);
 }
 
 void ProgramWindows::openSettings(QWidget* parent, bool modal) {

@@ -9,6 +9,7 @@
 
 #include "common/WindowOpener.h"
 #include "core/FinishedSheet.h"
+#include "history/HistoryRecorder.h"
 #include "platform/Platform.h"
 
 namespace zorbin {
@@ -17,7 +18,7 @@ struct AppState;
 class AnswerListWindow;
 class DrillWindow;
 class HelpViewer;
-class HistoryRecorder;
+struct PracticeRequest;
 class LogWindow;
 class MainWindow;
 class SettingsDialog;
@@ -39,6 +40,7 @@ class ProgramWindows : public QObject, public WindowOpener {
   void openDrill(DrillKind kind) override;
   void openMultTable(QWidget* parent) override;
   void openLog(QWidget* parent) override;
+  void openHistory(QWidget* parent) override;
   void openSettings(QWidget* parent, bool modal) override;
   void openAbout(QWidget* parent) override;
   void openHelp(HelpCommand command, quint32 topic) override;
@@ -59,6 +61,10 @@ class ProgramWindows : public QObject, public WindowOpener {
 
  private:
   void drillClosing(const FinishedSheet& sheet);
+  // A drill window of the sheet's kind, with its list, recorded in the history.
+  void showDrill(DrillWindow* drill, const PracticeOrigin& origin);
+  // The drill of chosen problems that the history window asked for.
+  void openPractice(const PracticeRequest& request, QWidget* parent);
   // What a sheet closed after an answer leaves for the exit sound: its rate.
   void leaveResult(const FinishedSheet& sheet);
   // A message about the history waits until no sheet is being worked.

@@ -60,7 +60,7 @@ picture zorbin ":256" "-48:48"
 # Toolbar pictures: drawn on a 16 px grid, shown at 16 px, and at 32 px on a doubled screen.
 for name in tb_add tb_subtract tb_division tb_multable tb_mult tb_tax tb_log tb_settings \
   tb_about tb_help tb_save tb_back tb_next tb_print tb_editor tb_delete tb_delete_all \
-  tb_close tb_color tb_status; do
+  tb_close tb_color tb_status tb_history tb_csv tb_practice; do
   picture "$name" "-16:16" "-32:32"
 done
 

@@ -23,6 +23,8 @@ class WindowOpener {
   virtual void openMultTable(QWidget* parent) = 0;
   // The results log, modal over parent.
   virtual void openLog(QWidget* parent) = 0;
+  // The learning history (学習の記録), modal over parent.
+  virtual void openHistory(QWidget* parent) = 0;
   // The settings dialog: beside the other windows, or modal over parent.
   virtual void openSettings(QWidget* parent, bool modal) = 0;
   // The About box, modal over parent.
@@ -38,6 +40,7 @@ class NoWindowOpener : public WindowOpener {
   void openDrill(DrillKind) override {}
   void openMultTable(QWidget*) override {}
   void openLog(QWidget*) override {}
+  void openHistory(QWidget*) override {}
   void openSettings(QWidget*, bool) override {}
   void openAbout(QWidget*) override {}
   void openHelp(HelpCommand, quint32) override {}

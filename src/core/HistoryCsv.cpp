@@ -55,18 +55,15 @@ std::vector<std::string> answerCsvHeader() {
           "正しい答え", "入力した答え", "判定",     "経過時間（秒）", "解答時間（ミリ秒）"};
 }
 
-std::vector<std::string> answerCsvFields(const SheetRecord& sheet, const AnswerRecord& answer,
-                                         std::string_view learnerName, const CivilTime& started) {
-  return {spreadsheetText(learnerDisplayName(learnerName)),
-          csvDate(started),
-          csvTime(started),
-          std::string(kindName(sheet.kind)),
-          std::to_string(answer.number),
-          problemText(sheet.kind, answer.operands),
-          std::to_string(answer.answer),
-          spreadsheetText(answer.typed),
-          answer.correct ? "正解" : "誤り",
-          std::to_string(answer.seconds),
+std::vector<std::string> answerCsvSheetFields(const SheetRecord& sheet, std::string_view learnerName,
+                                              const CivilTime& started) {
+  return {spreadsheetText(learnerDisplayName(learnerName)), csvDate(started), csvTime(started),
+          std::string(kindName(sheet.kind))};
+}
+
+std::vector<std::string> answerCsvOwnFields(const SheetRecord& sheet, const AnswerRecord& answer) {
+  return {std::to_string(answer.number), problemText(sheet.kind, answer.operands), std::to_string(answer.answer),
+          spreadsheetText(answer.typed), answer.correct ? "正解" : "誤り",         std::to_string(answer.seconds),
           std::to_string(answer.millis)};
 }
 

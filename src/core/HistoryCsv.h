@@ -19,8 +19,11 @@ std::vector<std::string> sheetCsvFields(const SheetRecord& sheet, std::string_vi
                                         const CivilTime& started, const std::optional<CivilTime>& ended);
 
 std::vector<std::string> answerCsvHeader();
-std::vector<std::string> answerCsvFields(const SheetRecord& sheet, const AnswerRecord& answer,
-                                         std::string_view learnerName, const CivilTime& started);
+// An answer's line: first the fields it takes from its sheet (learner, date, start, kind),
+// the same for every answer of the sheet, then its own.
+std::vector<std::string> answerCsvSheetFields(const SheetRecord& sheet, std::string_view learnerName,
+                                              const CivilTime& started);
+std::vector<std::string> answerCsvOwnFields(const SheetRecord& sheet, const AnswerRecord& answer);
 
 // "2026/12/20" and "09:05".
 std::string csvDate(const CivilTime& t);

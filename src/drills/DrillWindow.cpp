@@ -88,15 +88,23 @@ QPixmap renderedPicture(const QString& dir, const char* name, bool isIconFile, Q
 
 DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& opener, DrillKind kind,
                          RandomSource& random, QWidget* parent)
+    : DrillWindow(state, platform, opener, DrillSession::start(kind, state.settings, random), parent) {}
+
+DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& opener, Sheet sheet, QWidget* parent)
+    : DrillWindow(state, platform, opener, DrillSession(std::move(sheet), state.settings.isOn(keys::OptLim)), parent) {}
+
+DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& opener, DrillSession session,
+                         QWidget* parent)
     : QMainWindow(parent),
       state_(state),
       platform_(platform),
       opener_(opener),
-      kind_(kind),
-      layout_(layoutFor(windowFor(kind))),
-      session_(std::make_unique<DrillSession>(DrillSession::start(kind, state.settings, random))),
+      kind_(session.sheet().kind),
+      layout_(layoutFor(windowFor(kind_))),
+      session_(std::make_unique<DrillSession>(std::move(session))),
       started_(platform.now()) {
   installDrillAccessibility();
+  const DrillKind kind = kind_;
   const KindNames names = namesOf(kind);
   setObjectName(layout_.type == DrillWindowType::Add        ? QStringLiteral("ADD")
                 : layout_.type == DrillWindowType::Subtract ? QStringLiteral("SUBTRACT")

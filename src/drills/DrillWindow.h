@@ -40,6 +40,9 @@ class DrillWindow : public QMainWindow {
  public:
   DrillWindow(AppState& state, Platform& platform, WindowOpener& opener, DrillKind kind, RandomSource& random,
               QWidget* parent = nullptr);
+  // A sheet of chosen problems (missed ones practised again), worked like any other sheet of
+  // its kind.
+  DrillWindow(AppState& state, Platform& platform, WindowOpener& opener, Sheet sheet, QWidget* parent = nullptr);
   ~DrillWindow() override;
 
   DrillKind kind() const { return kind_; }
@@ -91,6 +94,7 @@ class DrillWindow : public QMainWindow {
     ReplyMark* check = nullptr;         // Image2(k)
   };
 
+  DrillWindow(AppState& state, Platform& platform, WindowOpener& opener, DrillSession session, QWidget* parent);
   void buildActions();
   void buildMenu();
   void buildToolbar();

@@ -1,16 +1,20 @@
 #include "SqliteHistoryStore.h"
 
+#include <sqlite3.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QUuid>
 #include <QVariant>
 #include <atomic>
+#include <charconv>
 
 #include "history/HistorySchema.h"
 
@@ -32,9 +36,25 @@ QByteArray givenOrNew(std::string_view text) {
   return (given.isNull() ? QUuid::createUuid() : given).toRfc4122();
 }
 
-std::string uuidText(const QVariant& bytes) {
-  if (bytes.isNull()) return {};
-  return QUuid::fromRfc4122(bytes.toByteArray()).toString(QUuid::WithoutBraces).toStdString();
+// "00112233-4455-6677-8899-aabbccddeeff" of 16 bytes; empty for anything else.
+std::string uuidText(const void* data, int size) {
+  if (!data || size != 16) return {};
+  static constexpr char kHex[] = "0123456789abcdef";
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::string text;
+  text.reserve(36);
+  for (int i = 0; i < 16; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+    text += kHex[bytes[i] >> 4];
+    text += kHex[bytes[i] & 15];
+  }
+  return text;
+}
+
+std::string uuidText(const QVariant& value) {
+  if (value.isNull()) return {};
+  const QByteArray bytes = value.toByteArray();
+  return uuidText(bytes.constData(), static_cast<int>(bytes.size()));
 }
 
 QString operandsText(const std::vector<std::int32_t>& operands) {
@@ -46,10 +66,17 @@ QString operandsText(const std::vector<std::int32_t>& operands) {
   return text;
 }
 
-std::vector<std::int32_t> operandsOf(const QString& text) {
+std::vector<std::int32_t> operandsOf(std::string_view text) {
   std::vector<std::int32_t> operands;
-  for (const QStringView part : QStringView(text).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    operands.push_back(part.toInt());
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    const std::string_view part = text.substr(0, comma);
+    std::int32_t value = 0;
+    if (!part.empty() && std::from_chars(part.data(), part.data() + part.size(), value).ec == std::errc()) {
+      operands.push_back(value);
+    }
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
   }
   return operands;
 }
@@ -121,7 +148,7 @@ AnswerRecord answerFrom(const QSqlQuery& q, int first) {
   AnswerRecord a;
   a.number = q.value(first).toInt();
   a.uuid = uuidText(q.value(first + 1));
-  a.operands = operandsOf(q.value(first + 2).toString());
+  a.operands = operandsOf(q.value(first + 2).toString().toStdString());
   a.answer = q.value(first + 3).toInt();
   a.typed = q.value(first + 4).toString().toStdString();
   a.correct = q.value(first + 5).toBool();
@@ -622,19 +649,69 @@ bool SqliteHistoryStore::forEachAnswer(const SheetQuery& query,
   QHash<qint64, std::size_t> byId;
   for (std::size_t i = 0; i < ids.size(); ++i) byId.insert(ids[i], i);
 
-  QSqlQuery q(QSqlDatabase::database(connection_, false));
-  q.setForwardOnly(true);
-  q.prepare(QStringLiteral("SELECT a.sheet_id, %1 FROM answers a WHERE a.sheet_id IN"
-                           " (SELECT s.id FROM sheets s JOIN learners l ON l.id = s.learner_id WHERE %2)"
-                           " ORDER BY a.sheet_id, a.number")
-                .arg(kAnswerColumns, where));
-  for (const QVariant& value : values) q.addBindValue(value);
-  if (!run(q)) return false;
-  while (q.next()) {
-    const auto sheet = byId.constFind(q.value(0).toLongLong());
-    if (sheet == byId.cend()) continue;  // begun after the sheets were read
-    if (!visit(found[*sheet], answerFrom(q, 1))) break;
+  // Half a million answers are read here for an export: straight from SQLite, as Qt SQL
+  // would make a value object of every field of every row (several times slower).
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  const QVariant handle = db.driver()->handle();
+  sqlite3* file = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                      ? *static_cast<sqlite3* const*>(handle.constData())
+                      : nullptr;
+  if (!file) {
+    status_ = {StoreFault::Other, "the SQLite connection is not at hand"};
+    return false;
   }
+  const QByteArray sql = QStringLiteral(
+                             "SELECT a.sheet_id, %1 FROM answers a WHERE a.sheet_id IN"
+                             " (SELECT s.id FROM sheets s JOIN learners l ON l.id = s.learner_id WHERE %2)"
+                             " ORDER BY a.sheet_id, a.number")
+                             .arg(kAnswerColumns, where)
+                             .toUtf8();
+  sqlite3_stmt* statement = nullptr;
+  const auto failed = [this, file, &statement] {
+    const int code = sqlite3_errcode(file);
+    status_ = {faultOf(QSqlError(QString(), QString(), QSqlError::StatementError, QString::number(code))),
+               sqlite3_errmsg(file)};
+    sqlite3_finalize(statement);
+    return false;
+  };
+  if (sqlite3_prepare_v2(file, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+    return failed();
+  }
+  int place = 1;
+  for (const QVariant& value : values) {
+    if (value.typeId() == QMetaType::QByteArray) {
+      const QByteArray bytes = value.toByteArray();
+      sqlite3_bind_blob(statement, place, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    } else if (value.typeId() == QMetaType::QString) {
+      const QByteArray utf8 = value.toString().toUtf8();
+      sqlite3_bind_text(statement, place, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    } else {
+      sqlite3_bind_int64(statement, place, value.toLongLong());
+    }
+    ++place;
+  }
+  const auto textOf = [statement](int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+  };
+  int step = SQLITE_ROW;
+  AnswerRecord a;
+  while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+    const auto sheet = byId.constFind(sqlite3_column_int64(statement, 0));
+    if (sheet == byId.cend()) continue;  // begun after the sheets were read
+    a.number = sqlite3_column_int(statement, 1);
+    a.uuid = uuidText(sqlite3_column_blob(statement, 2), sqlite3_column_bytes(statement, 2));
+    a.operands = operandsOf(textOf(3));
+    a.answer = sqlite3_column_int(statement, 4);
+    a.typed = textOf(5);
+    a.correct = sqlite3_column_int(statement, 6) != 0;
+    a.seconds = sqlite3_column_int(statement, 7);
+    a.millis = sqlite3_column_int(statement, 8);
+    a.answeredAt = sqlite3_column_int64(statement, 9);
+    if (!visit(found[*sheet], a)) break;
+  }
+  if (step != SQLITE_ROW && step != SQLITE_DONE) return failed();
+  sqlite3_finalize(statement);
   return true;
 }
 

@@ -50,6 +50,9 @@ class Platform {
   virtual quint64 randomSeed() = 0;
   // A file-open dialog; empty text when the learner cancels.
   virtual QString chooseFileToOpen(QWidget* parent, const FileOpenRequest& request) = 0;
+  // A file-save dialog (asking before an existing file is replaced); empty text when the
+  // learner cancels.
+  virtual QString chooseFileToSave(QWidget* parent, const FileOpenRequest& request) = 0;
   // Opens a URL (mailto:, http:) with the user's registered handler. False when none is
   // registered or it could not be started.
   virtual bool openUrl(const QUrl& url) = 0;

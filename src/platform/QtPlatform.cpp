@@ -124,6 +124,15 @@ QString QtPlatform::chooseFileToOpen(QWidget* parent, const FileOpenRequest& req
   return dialog.selectedFiles().constFirst();
 }
 
+QString QtPlatform::chooseFileToSave(QWidget* parent, const FileOpenRequest& request) {
+  QFileDialog dialog(parent, request.title, request.initialDir, request.filter);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
 bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 void QtPlatform::keepOnTop(QWidget* window) { window->setWindowFlag(Qt::WindowStaysOnTopHint, true); }

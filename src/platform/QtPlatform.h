@@ -28,6 +28,7 @@ class QtPlatform : public Platform {
   CivilTime now() override;
   quint64 randomSeed() override;
   QString chooseFileToOpen(QWidget* parent, const FileOpenRequest& request) override;
+  QString chooseFileToSave(QWidget* parent, const FileOpenRequest& request) override;
   bool openUrl(const QUrl& url) override;
   void keepOnTop(QWidget* window) override;
   void keepOffTaskbar(QWidget* window) override;

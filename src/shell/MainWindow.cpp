@@ -129,6 +129,7 @@ void MainWindow::buildMenus() {
   QMenu* log = bar->addMenu(QStringLiteral("過去ﾛｸﾞ(&L)"));
   log->setObjectName(QStringLiteral("mnuLog"));
   item(log, "mnuLogSeiseki", "成績一覧(&R)", "Ctrl+R", &MainWindow::openLog);
+  item(log, "mnuLogHistory", "学習の記録(&H)...", "Ctrl+H", &MainWindow::openHistory);
 
   QMenu* option = bar->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
   option->setObjectName(QStringLiteral("mnuOption"));
@@ -145,6 +146,16 @@ void MainWindow::buildToolbar() {
   const QString dir = qt(state_.programDir);
   fillToolbar(toolbar_, this, 15, kButtons, QSize(t.px(240), t.px(240)),
               [&dir](const char* name) { return picture(dir, QString::fromUtf8(name)); });
+
+  // The learning history: a button of our own beside 成績一覧, outside the numbered places.
+  auto* history = new QAction(picture(dir, QStringLiteral("tb_history")), QStringLiteral("学習の記録"), toolbar_);
+  history->setObjectName(QStringLiteral("Toolbar1.History"));
+  history->setToolTip(QStringLiteral(" 学習の記録 "));
+  toolbar_->insertAction(findChild<QAction*>(QStringLiteral("Toolbar1.Button(11)")), history);
+  QWidget* button = toolbar_->widgetForAction(history);
+  button->setObjectName(history->objectName());
+  button->setAccessibleName(history->text());
+  connect(history, &QAction::triggered, findChild<QAction*>(QStringLiteral("mnuLogHistory")), &QAction::trigger);
 }
 
 void MainWindow::openAdditionDrill() { opener_.openDrill(DrillKind::Addition); }
@@ -154,6 +165,7 @@ void MainWindow::openMultTable() { opener_.openMultTable(this); }
 void MainWindow::openMultiplicationDrill() { opener_.openDrill(DrillKind::Multiplication); }
 void MainWindow::openTaxDrill() { opener_.openDrill(DrillKind::Tax); }
 void MainWindow::openLog() { opener_.openLog(this); }
+void MainWindow::openHistory() { opener_.openHistory(this); }
 void MainWindow::openSettings() { opener_.openSettings(this, false); }
 
 void MainWindow::endZorbin() {

@@ -31,6 +31,7 @@ class MainWindow : public QMainWindow {
   void openMultiplicationDrill();
   void openTaxDrill();
   void openLog();
+  void openHistory();
   void openSettings();
   // Stores the position, plays the farewell or grade sound, ends the program.
   void endZorbin();

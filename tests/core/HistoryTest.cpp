@@ -127,7 +127,8 @@ TEST(HistoryCsv, SheetAndAnswerLinesMatchTheirHeaders) {
   EXPECT_EQ(sheetLine[2], "15:04");
   EXPECT_EQ(sheetLine[3], "");
   EXPECT_EQ(sheetLine[12], "中断");
-  const auto answerLine = answerCsvFields(sheet, answer, "", started);
+  std::vector<std::string> answerLine = answerCsvSheetFields(sheet, "", started);
+  for (const std::string& field : answerCsvOwnFields(sheet, answer)) answerLine.push_back(field);
   EXPECT_EQ(answerLine.size(), answerCsvHeader().size());
   EXPECT_EQ(csvRecord(answerLine), "（名前なし）,2026/12/20,15:04,引き算,2,34 － 12,22,'=1+1,誤り,2,2300\r\n");
 }

@@ -295,6 +295,7 @@ const Command kMenuCommands[] = {
     {"mnuFileMult", QKeySequence(Qt::CTRL | Qt::Key_M), "drill:1"},
     {"mnuFileTax", QKeySequence(Qt::CTRL | Qt::Key_E), "drill:2"},
     {"mnuLogSeiseki", QKeySequence(Qt::CTRL | Qt::Key_R), "log"},
+    {"mnuLogHistory", QKeySequence(Qt::CTRL | Qt::Key_H), "history"},
     {"mnuOptSettei", QKeySequence(Qt::CTRL | Qt::Key_K), "settings:modeless"},
     {"mnuHelpContext_KeyWord(0)", QKeySequence(Qt::Key_F1), "help:261:0"},
     {"mnuHelpContext_KeyWord(1)", QKeySequence(), "help:3:0"},
@@ -323,10 +324,11 @@ TEST_F(MainWindowTest, MenuItemsAndTheirShortcutsRunTheirCommands) {
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsRunTheCommandsOfTheirMenuItems) {
-  const std::pair<int, const char*> buttons[] = {
-      {2, "drill:3"}, {3, "drill:0"},  {4, "drill:4"}, {6, "multtable"},
-      {7, "drill:1"}, {8, "drill:2"},  {10, "log"},    {12, "settings:modeless"},
-      {14, "about"},  {15, "help:3:0"}};
+  const std::pair<const char*, const char*> buttons[] = {
+      {"Button(2)", "drill:3"},   {"Button(3)", "drill:0"},  {"Button(4)", "drill:4"},
+      {"Button(6)", "multtable"}, {"Button(7)", "drill:1"},  {"Button(8)", "drill:2"},
+      {"Button(10)", "log"},      {"History", "history"},    {"Button(12)", "settings:modeless"},
+      {"Button(14)", "about"},    {"Button(15)", "help:3:0"}};
   MainWindow& w = open();
   w.show();
   auto* toolbar = w.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
@@ -334,7 +336,8 @@ TEST_F(MainWindowTest, ToolbarButtonsRunTheCommandsOfTheirMenuItems) {
     SCOPED_TRACE(index);
     opener.calls.clear();
     platform.clear();
-    QWidget* button = toolbar->widgetForAction(w.findChild<QAction*>(QStringLiteral("Toolbar1.Button(%1)").arg(index)));
+    QWidget* button =
+        toolbar->widgetForAction(w.findChild<QAction*>(QStringLiteral("Toolbar1.") + QLatin1String(index)));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(done(opener, platform), QStringList{QLatin1String(opens)});
@@ -372,6 +375,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsNamesAndShortcuts) {
                                             "  mnuFileEnd ぞるびんの終了(&X)",
                                             "mnuLog 過去ﾛｸﾞ(&L)",
                                             "  mnuLogSeiseki 成績一覧(&R) Ctrl+R",
+                                            "  mnuLogHistory 学習の記録(&H)... Ctrl+H",
                                             "mnuOption ｵﾌﾟｼｮﾝ(&O)",
                                             "  mnuOptSettei 各種設定(&K) Ctrl+K",
                                             "mnuHelp ﾍﾙﾌﾟ(&H)",
@@ -398,8 +402,8 @@ TEST_F(MainWindowTest, ToolbarHasFifteenButtonsWithTheirTooltips) {
   EXPECT_EQ(seen, QStringList({"Toolbar1.Button(1) -", "Toolbar1.Button(2) [ 足し算 ]", "Toolbar1.Button(3) [ 引き算 ]",
                                "Toolbar1.Button(4) [ 割り算 ]", "Toolbar1.Button(5) -", "Toolbar1.Button(6) [ 九九 ]",
                                "Toolbar1.Button(7) [ 掛け算 ]", "Toolbar1.Button(8) [ 消費税 ]", "Toolbar1.Button(9) -",
-                               "Toolbar1.Button(10) [ 成績一覧 ]", "Toolbar1.Button(11) -",
-                               "Toolbar1.Button(12) [ 各種設定 ]", "Toolbar1.Button(13) -",
+                               "Toolbar1.Button(10) [ 成績一覧 ]", "Toolbar1.History [ 学習の記録 ]",
+                               "Toolbar1.Button(11) -", "Toolbar1.Button(12) [ 各種設定 ]", "Toolbar1.Button(13) -",
                                "Toolbar1.Button(14) [ ﾊﾞｰｼﾞｮﾝ情報 ]", "Toolbar1.Button(15) [ ﾍﾙﾌﾟ ]"}));
 }
 

@@ -29,6 +29,14 @@ QString FakePlatform::chooseFileToOpen(QWidget*, const FileOpenRequest& request)
   return answer;
 }
 
+QString FakePlatform::chooseFileToSave(QWidget*, const FileOpenRequest& request) {
+  calls.append({Kind::SaveFile, request.title, request.filter, 0});
+  if (fileAnswers.empty()) return {};
+  const QString answer = fileAnswers.front();
+  fileAnswers.pop_front();
+  return answer;
+}
+
 bool FakePlatform::openUrl(const QUrl& url) {
   calls.append({Kind::OpenUrl, url.toString(), {}, 0});
   return urlHandlerPresent;
@@ -92,6 +100,9 @@ QStringList FakePlatform::trace() const {
         break;
       case Kind::OpenFile:
         lines << QStringLiteral("open-file:") + call.text;
+        break;
+      case Kind::SaveFile:
+        lines << QStringLiteral("save-file:") + call.text;
         break;
       case Kind::OpenUrl:
         lines << QStringLiteral("url:") + call.text;

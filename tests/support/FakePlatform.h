@@ -19,6 +19,7 @@ class FakePlatform : public Platform {
     Message,
     Sound,
     OpenFile,
+    SaveFile,
     OpenUrl,
     KeepOnTop,
     EndProgram,
@@ -47,6 +48,8 @@ class FakePlatform : public Platform {
   CivilTime now() override { return clock; }
   quint64 randomSeed() override { return seed; }
   QString chooseFileToOpen(QWidget* parent, const FileOpenRequest& request) override;
+  // Answers from fileAnswers like the open dialog; recorded as SaveFile.
+  QString chooseFileToSave(QWidget* parent, const FileOpenRequest& request) override;
   bool openUrl(const QUrl& url) override;
   void keepOnTop(QWidget* window) override;
   void keepOffTaskbar(QWidget* window) override;

@@ -8,6 +8,8 @@ void RecordingOpener::openMultTable(QWidget* parent) { record(QStringLiteral("mu
 
 void RecordingOpener::openLog(QWidget* parent) { record(QStringLiteral("log"), parent); }
 
+void RecordingOpener::openHistory(QWidget* parent) { record(QStringLiteral("history"), parent); }
+
 void RecordingOpener::openSettings(QWidget* parent, bool modal) {
   record(modal ? QStringLiteral("settings:modal") : QStringLiteral("settings:modeless"), parent);
 }

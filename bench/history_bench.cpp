@@ -1,0 +1,138 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+
+#include "HistoryGenerator.h"
+#include "common/WindowOpener.h"
+#include "core/AppState.h"
+#include "history/HistoryExport.h"
+#include "history/HistoryWindow.h"
+#include "history/ProgressChart.h"
+#include "platform/FakePlatform.h"
+
+using namespace zorbin;
+
+namespace {
+
+double fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
+// A history of 10 000 sheets and 500 000 answers, made once for all the benchmarks.
+struct BigHistory {
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("history.sqlite"));
+  std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+  MemoryBackend store;
+  AppState app{store};
+  FakePlatform platform;
+  NoWindowOpener opener;
+
+  BigHistory() {
+    if (!generateHistory(path, 10000, 50, now)) qFatal("the history could not be made");
+    app.programDir = QCoreApplication::applicationDirPath().toStdString();
+    app.settings.set(keys::OptSol, "たろう");
+  }
+  std::unique_ptr<HistoryWindow> open() {
+    auto window = std::make_unique<HistoryWindow>(app, platform, opener, path, nullptr, [this] { return now; });
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+  }
+  static BigHistory& get() {
+    static BigHistory history;
+    return history;
+  }
+};
+
+// The file's size, for the record.
+void HistoryFileSize(benchmark::State& state) {
+  BigHistory& h = BigHistory::get();
+  for (auto _ : state) benchmark::DoNotOptimize(QFileInfo(h.path).size());
+  state.counters["MB"] =
+      static_cast<double>(QFileInfo(h.path).size() + QFileInfo(h.path + QStringLiteral("-wal")).size()) /
+      (1024.0 * 1024.0);
+}
+BENCHMARK(HistoryFileSize)->Iterations(1);
+
+// Opening the 学習の記録 window on the learner with 7 500 of the sheets, all of them shown.
+void OpenTheHistoryWindow(benchmark::State& state) {
+  BigHistory& h = BigHistory::get();
+  for (auto _ : state) {
+    auto window = h.open();
+    benchmark::DoNotOptimize(window->shownSheets().size());
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(OpenTheHistoryWindow)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
+
+// Choosing another period or kind: the sheets read again and the table redrawn.
+void ChangeTheFilter(benchmark::State& state) {
+  BigHistory& h = BigHistory::get();
+  auto window = h.open();
+  auto* period = window->findChild<QComboBox*>(QStringLiteral("History.Period"));
+  auto* kind = window->findChild<QComboBox*>(QStringLiteral("History.Kind"));
+  int n = 0;
+  for (auto _ : state) {
+    ++n;
+    period->setCurrentIndex(n % period->count());
+    kind->setCurrentIndex(n % kind->count());
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(ChangeTheFilter)->Repetitions(5)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
+
+// The two progress charts of every sheet of the learner: figures, series and a drawing.
+void DrawTheCharts(benchmark::State& state) {
+  BigHistory& h = BigHistory::get();
+  auto window = h.open();
+  window->prepareCharts();
+  if (!window->rateChart()) {
+    state.SkipWithError("the charts module is missing");
+    return;
+  }
+  window->findChild<QTabWidget*>(QStringLiteral("History.Tabs"))->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    const auto [rate, time] = window->chartData();
+    window->rateChart()->show(rate);
+    window->timeChart()->show(time);
+    benchmark::DoNotOptimize(window->rateChart()->widget()->grab());
+    benchmark::DoNotOptimize(window->timeChart()->widget()->grab());
+  }
+}
+BENCHMARK(DrawTheCharts)->Repetitions(3)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
+
+// Every answer of the history written as CSV.
+void ExportEveryAnswer(benchmark::State& state) {
+  BigHistory& h = BigHistory::get();
+  SqliteHistoryStore store(h.path);
+  store.open();
+  std::map<std::string, std::string> names;
+  for (const LearnerRecord& l : store.learners()) names[l.uuid] = l.name;
+  const QString csv = h.dir.filePath(QStringLiteral("answers.csv"));
+  for (auto _ : state) {
+    const QString failure = HistoryExport(names).writeAnswers(csv, store, {});
+    if (!failure.isEmpty()) state.SkipWithError(failure.toStdString().c_str());
+  }
+  state.counters["MB"] = static_cast<double>(QFileInfo(csv).size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(ExportEveryAnswer)->Repetitions(3)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,88 @@
+#include "HistoryExport.h"
+
+#include <QSaveFile>
+
+#include "core/Csv.h"
+#include "core/HistoryCsv.h"
+#include "history/HistoryTables.h"
+
+namespace zorbin {
+namespace {
+
+// Writes through a buffer of about a megabyte: an export of half a million answers makes
+// a few hundred writes, not half a million.
+class CsvFile {
+ public:
+  explicit CsvFile(const QString& path) : file_(path) {}
+  bool open() {
+    if (!file_.open(QIODevice::WriteOnly)) return false;
+    buffer_.append(kUtf8ByteOrderMark);
+    return true;
+  }
+  void add(const std::vector<std::string>& fields, const std::string& prefix = {}) {
+    buffer_ += prefix;
+    buffer_ += csvRecord(fields);
+    if (buffer_.size() > (1 << 20)) flush();
+  }
+  QString commit() {
+    flush();
+    if (!ok_ || !file_.commit()) return file_.errorString();
+    return {};
+  }
+  QString error() const { return file_.errorString(); }
+
+ private:
+  void flush() {
+    if (buffer_.empty()) return;
+    ok_ =
+        ok_ && file_.write(buffer_.data(), static_cast<qint64>(buffer_.size())) == static_cast<qint64>(buffer_.size());
+    buffer_.clear();
+  }
+
+  QSaveFile file_;
+  std::string buffer_;
+  bool ok_ = true;
+};
+
+std::optional<CivilTime> endOf(const SheetRecord& sheet) {
+  if (sheet.endedAt <= 0) return std::nullopt;
+  return localTime(sheet.endedAt);
+}
+
+}  // namespace
+
+std::string HistoryExport::nameOf(const std::string& learnerUuid) const {
+  const auto found = names_.find(learnerUuid);
+  return found == names_.end() ? std::string() : found->second;
+}
+
+QString HistoryExport::writeSheets(const QString& path, const std::vector<SheetRecord>& sheets) const {
+  CsvFile file(path);
+  if (!file.open()) return file.error();
+  file.add(sheetCsvHeader());
+  for (const SheetRecord& sheet : sheets) {
+    file.add(sheetCsvFields(sheet, nameOf(sheet.learnerUuid), localTime(sheet.startedAt), endOf(sheet)));
+  }
+  return file.commit();
+}
+
+QString HistoryExport::writeAnswers(const QString& path, HistoryStore& store, const SheetQuery& query) const {
+  CsvFile file(path);
+  if (!file.open()) return file.error();
+  file.add(answerCsvHeader());
+  const SheetRecord* last = nullptr;
+  std::string sheetFields;  // the fields of the sheet's answers that come from the sheet
+  const bool read = store.forEachAnswer(query, [&](const SheetRecord& sheet, const AnswerRecord& answer) {
+    if (last != &sheet) {
+      last = &sheet;
+      sheetFields = csvRecord(answerCsvSheetFields(sheet, nameOf(sheet.learnerUuid), localTime(sheet.startedAt)));
+      sheetFields.replace(sheetFields.size() - 2, 2, ",");
+    }
+    file.add(answerCsvOwnFields(sheet, answer), sheetFields);
+    return true;
+  });
+  if (!read) return QString::fromStdString(store.status().detail);
+  return file.commit();
+}
+
+}  // namespace zorbin

@@ -1,0 +1,172 @@
+#include "HistoryTables.h"
+
+#include <QBrush>
+#include <QDateTime>
+#include <algorithm>
+#include <tuple>
+
+namespace zorbin {
+namespace {
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString seconds(double value) { return QString::number(value, 'f', 1); }
+
+const QColor kRed(0xE5, 0x39, 0x35);
+
+}  // namespace
+
+CivilTime localTime(std::int64_t epochMs) {
+  const QDateTime t = QDateTime::fromMSecsSinceEpoch(epochMs).toLocalTime();
+  return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
+}
+
+QString dateOf(std::int64_t epochMs) {
+  return QDateTime::fromMSecsSinceEpoch(epochMs).toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+QString timeOf(std::int64_t epochMs) {
+  return QDateTime::fromMSecsSinceEpoch(epochMs).toString(QStringLiteral("HH:mm"));
+}
+
+QString plainTip(const QString& tip) {
+  if (tip.isEmpty()) return tip;
+  return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(tip.toHtmlEscaped());
+}
+
+void SheetTableModel::setSheets(std::vector<SheetRecord> sheets) {
+  beginResetModel();
+  sheets_ = std::move(sheets);
+  endResetModel();
+}
+
+const SheetRecord* SheetTableModel::sheetAt(int row) const {
+  if (row < 0 || row >= static_cast<int>(sheets_.size())) return nullptr;
+  return &sheets_[static_cast<std::size_t>(row)];
+}
+
+int SheetTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(sheets_.size());
+}
+
+int SheetTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
+  const SheetRecord* s = sheetAt(index.row());
+  if (!s) return {};
+  if (role == Qt::TextAlignmentRole) {
+    const bool number = index.column() >= Problems && index.column() <= Average;
+    return QVariant::fromValue(Qt::Alignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter));
+  }
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+  switch (index.column()) {
+    case Date:
+      return dateOf(s->startedAt);
+    case Time:
+      return s->imported ? QString() : timeOf(s->startedAt);
+    case Kind:
+      return text(kindName(s->kind));
+    case Problems:
+      return s->kind == SheetKind::MultTable ? QString() : QString::number(s->settings.problems);
+    case Correct:
+      return QStringLiteral("%1/%2").arg(s->correct).arg(s->answered);
+    case Rate:
+      return QString::number(s->rate);
+    case Average:
+      return s->answered > 0 ? seconds(s->secondsPerProblem()) : QString();
+    case Ending:
+      return text(endingName(s->ending, s->kind));
+    case Saved:
+      return s->saved ? QStringLiteral("保存") : QString();
+    case Practice:
+      return s->practice ? QStringLiteral("もう一度") : s->imported ? QStringLiteral("取り込み") : QString();
+    default:
+      return {};
+  }
+}
+
+QVariant SheetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const char* const kHeaders[ColumnCount] = {"日付",         "時刻",      "種類",     "問題数",   "正解/解答",
+                                                    "正解率（％）", "1問の秒数", "終わり方", "成績一覧", "練習"};
+  return section >= 0 && section < ColumnCount ? QString::fromUtf8(kHeaders[section]) : QVariant();
+}
+
+void SheetTableModel::sort(int column, Qt::SortOrder order) {
+  const auto key = [column](const SheetRecord& s) -> std::tuple<double, std::int64_t> {
+    switch (column) {
+      case Kind:
+        return {static_cast<double>(s.kind), s.startedAt};
+      case Problems:
+        return {s.settings.problems, s.startedAt};
+      case Correct:
+        return {s.correct, s.startedAt};
+      case Rate:
+        return {s.rate, s.startedAt};
+      case Average:
+        return {s.secondsPerProblem(), s.startedAt};
+      case Ending:
+        return {static_cast<double>(s.ending), s.startedAt};
+      case Saved:
+        return {s.saved ? 1 : 0, s.startedAt};
+      case Practice:
+        return {s.practice ? 2 : s.imported ? 1 : 0, s.startedAt};
+      default:
+        return {0, s.startedAt};
+    }
+  };
+  emit layoutAboutToBeChanged();
+  std::stable_sort(sheets_.begin(), sheets_.end(), [&](const SheetRecord& a, const SheetRecord& b) {
+    return order == Qt::AscendingOrder ? key(a) < key(b) : key(b) < key(a);
+  });
+  emit layoutChanged();
+}
+
+void AnswerTableModel::setAnswers(SheetKind kind, std::vector<AnswerRecord> answers) {
+  beginResetModel();
+  kind_ = kind;
+  answers_ = std::move(answers);
+  endResetModel();
+}
+
+int AnswerTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(answers_.size());
+}
+
+int AnswerTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant AnswerTableModel::data(const QModelIndex& index, int role) const {
+  if (index.row() < 0 || index.row() >= static_cast<int>(answers_.size())) return {};
+  const AnswerRecord& a = answers_[static_cast<std::size_t>(index.row())];
+  if (role == Qt::ForegroundRole && index.column() == Mark) return QBrush(kRed);
+  if (role == Qt::TextAlignmentRole) {
+    const bool number = index.column() != Problem && index.column() != Mark;
+    return QVariant::fromValue(Qt::Alignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter));
+  }
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+  switch (index.column()) {
+    case Number:
+      return a.number;
+    case Problem:
+      return text(problemText(kind_, a.operands));
+    case Right:
+      return a.answer;
+    case Typed:
+      return text(a.typed);
+    case Mark:
+      if (role == Qt::AccessibleTextRole) return a.correct ? QStringLiteral("正解") : QStringLiteral("誤り");
+      return a.correct ? QStringLiteral("○") : QStringLiteral("✓");
+    case Seconds:
+      return seconds(a.millis / 1000.0);
+    default:
+      return {};
+  }
+}
+
+QVariant AnswerTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const char* const kHeaders[ColumnCount] = {"番号", "問題", "正しい答え", "入力した答え", "採点", "秒数"};
+  return section >= 0 && section < ColumnCount ? QString::fromUtf8(kHeaders[section]) : QVariant();
+}
+
+}  // namespace zorbin

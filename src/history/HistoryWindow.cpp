@@ -1,0 +1,715 @@
+#include "HistoryWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPagedPaintDevice>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "common/ClockStatusBar.h"
+#include "common/Pictures.h"
+#include "common/WindowOpener.h"
+#include "common/WindowPlacement.h"
+#include "core/AppState.h"
+#include "history/HistoryExport.h"
+#include "history/HistoryReport.h"
+#include "history/HistoryTables.h"
+#include "history/WeakFactsPanel.h"
+#include "platform/LoadedModule.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+
+namespace zorbin {
+namespace {
+
+constexpr int kToolbarTwips = 360;
+constexpr int kMedianWindow = 5;  // sheets in each point of the moving median
+constexpr std::size_t kMissedShown = 30;
+const QColor kGrey(0x80, 0x80, 0x80);
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+struct KindLook {
+  SheetKind kind;
+  QColor colour;
+};
+constexpr KindLook kKindLooks[] = {
+    {SheetKind::Addition, QColor(0xEF, 0x4B, 0x4B)}, {SheetKind::Subtraction, QColor(0x3A, 0x86, 0xFF)},
+    {SheetKind::Division, QColor(0x2B, 0xB6, 0x73)}, {SheetKind::Multiplication, QColor(0xFF, 0x8C, 0x42)},
+    {SheetKind::Tax, QColor(0xC9, 0xA2, 0x27)},      {SheetKind::MultTable, QColor(0x8E, 0x6B, 0xD8)},
+};
+
+struct PeriodChoice {
+  Period period;
+  const char* name;
+};
+constexpr PeriodChoice kPeriods[] = {
+    {Period::Week, "1 週間"}, {Period::Month, "1 か月"}, {Period::ThreeMonths, "3 か月"}, {Period::All, "すべて"}};
+
+QLabel* whiteLabel(const QString& words, QWidget* parent) {
+  auto* label = new QLabel(words, parent);
+  label->setTextFormat(Qt::PlainText);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(p);
+  return label;
+}
+
+QTableView* tableView(const QString& name, const QString& accessibleName, QWidget* parent) {
+  auto* view = new QTableView(parent);
+  view->setObjectName(name);
+  view->setAccessibleName(accessibleName);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setAlternatingRowColors(true);
+  view->verticalHeader()->hide();
+  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+  view->horizontalHeader()->setHighlightSections(false);
+  view->setWordWrap(false);
+  return view;
+}
+
+}  // namespace
+
+#define ZORBIN_TEXT(name) #name
+#define ZORBIN_NAME(name) ZORBIN_TEXT(name)
+
+ChartMaker* chartMaker(const QString& programDir) {
+  static Module<ChartMaker> module(programDir, QStringLiteral("zorbin-charts"),
+                                   ZORBIN_NAME(ZORBIN_CHARTS_MODULE_ENTRY));
+  return module.get();
+}
+
+HistoryWindow::HistoryWindow(AppState& state, Platform& platform, WindowOpener& opener, const QString& historyPath,
+                             QWidget* parent, std::function<std::int64_t()> clock)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state),
+      platform_(platform),
+      opener_(opener),
+      clock_(clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); }),
+      store_(historyPath) {
+  setObjectName(QStringLiteral("HISTORY"));
+  setWindowTitle(QStringLiteral("学習の記録"));
+  setWindowIcon(picture(QString::fromStdString(state.programDir), QStringLiteral("zorbin")));
+  setWindowModality(Qt::ApplicationModal);
+  setSizeGripEnabled(false);
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, kGrey);
+  setPalette(grey);
+  setAutoFillBackground(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  menuBar_ = new QMenuBar(this);
+  layout->setMenuBar(menuBar_);
+  buildMenu();
+  buildToolbar();
+  layout->addWidget(toolbar_);
+  layout->addWidget(buildFilters());
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("History.Tabs"));
+  tabs_->setAccessibleName(QStringLiteral("学習の記録の表示"));
+  tabs_->addTab(buildSheetsTab(), QStringLiteral("シート(&1)"));
+  tabs_->addTab(buildChartsTab(), QStringLiteral("グラフ(&2)"));
+  weak_ = new WeakFactsPanel(tabs_);
+  tabs_->addTab(weak_, QStringLiteral("苦手(&3)"));
+  auto* tabArea = new QWidget(this);
+  auto* tabLayout = new QVBoxLayout(tabArea);
+  tabLayout->setContentsMargins(6, 0, 6, 4);
+  tabLayout->addWidget(tabs_);
+  layout->addWidget(tabArea, 1);
+  connect(tabs_, &QTabWidget::currentChanged, this, &HistoryWindow::refreshTab);
+  // The pages are grey like the rest of the window.
+  for (int page = 0; page < tabs_->count(); ++page) tabs_->widget(page)->setAutoFillBackground(true);
+
+  status_ = new ClockStatusBar(this);
+  status_->setHint(QStringLiteral(" シートを選ぶと、その問題と答えが下に出ます。"));
+  status_->setLearner(text(state_.settings.value(keys::OptSol)));
+  status_->showClock(text(state_.dateText), text(state_.timeText));
+  layout->addWidget(status_);
+  auto* clockTimer = new QTimer(this);
+  clockTimer->setObjectName(QStringLiteral("Timer1"));
+  clockTimer->setInterval(33000);
+  connect(clockTimer, &QTimer::timeout, this, &HistoryWindow::refreshClock);
+  clockTimer->start();
+
+  setFixedOuterSize(this, 12000, state_.windowHeightTwips());
+  if (parent) move(parent->geometry().center() - rect().center());
+
+  if (!store_.open()) storeFailed(QStringLiteral("学習の記録を読めません。"));
+  fillLearners();
+  reload();
+  sheetView_->setFocus();
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+void HistoryWindow::buildMenu() {
+  auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    addAction(action);
+    return action;
+  };
+  QMenu* file = menuBar_->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  QAction* csvSheets = item(file, "mnuFileCsvSheets", QStringLiteral("シートをCSVで保存(&S)..."));
+  QAction* csvAnswers = item(file, "mnuFileCsvAnswers", QStringLiteral("解答をCSVで保存(&A)..."));
+  file->addSeparator();
+  QAction* print = item(file, "mnuFilePrint", QStringLiteral("印刷(&P)..."), QKeySequence(QStringLiteral("Ctrl+P")));
+  file->addSeparator();
+  QAction* end = item(file, "mnuFileEnd", QStringLiteral("終了(&X)"));
+
+  QMenu* edit = menuBar_->addMenu(QStringLiteral("編集(&E)"));
+  edit->setObjectName(QStringLiteral("mnuEdit"));
+  practise_ = item(edit, "mnuEditPractice", QStringLiteral("もう一度(&A)"), QKeySequence(Qt::Key_F5));
+  edit->addSeparator();
+  deleteLearner_ = item(edit, "mnuEditDeleteLearner", QStringLiteral("この解答者の記録を削除(&L)..."));
+  deleteAll_ = item(edit, "mnuEditDeleteAll", QStringLiteral("全ての記録を削除(&D)..."));
+
+  QMenu* help = menuBar_->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* keyword =
+      item(help, "mnuHelpContext_KeyWord(0)", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1));
+  QAction* topic = item(help, "mnuHelpContext_KeyWord(1)", QStringLiteral("当該ﾍﾙﾌﾟ(&C)"));
+  help->addSeparator();
+  QAction* about = item(help, "mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
+
+  connect(csvSheets, &QAction::triggered, this, &HistoryWindow::exportSheetsChosen);
+  connect(csvAnswers, &QAction::triggered, this, &HistoryWindow::exportAnswersChosen);
+  connect(print, &QAction::triggered, this, &HistoryWindow::printChosen);
+  connect(end, &QAction::triggered, this, &QDialog::reject);
+  connect(practise_, &QAction::triggered, this, &HistoryWindow::practiseChosen);
+  connect(deleteLearner_, &QAction::triggered, this, &HistoryWindow::deleteLearnerChosen);
+  connect(deleteAll_, &QAction::triggered, this, &HistoryWindow::deleteAllChosen);
+  connect(keyword, &QAction::triggered, this, [this] { helpChosen(0); });
+  connect(topic, &QAction::triggered, this, [this] { helpChosen(1); });
+  connect(about, &QAction::triggered, this, [this] { opener_.openAbout(this); });
+}
+
+void HistoryWindow::buildToolbar() {
+  toolbar_ = new QToolBar(this);
+  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setIconSize(QSize(16, 16));
+  toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  toolbar_->setFixedHeight(Twips::forWidget(this).px(kToolbarTwips));
+  const QString dir = QString::fromStdString(state_.programDir);
+  int number = 1;
+  const auto button = [&](const char* pictureName, const char* tip, const char* menuItem) {
+    const QString tooltip = QString::fromUtf8(tip);
+    QAction* action = toolbar_->addAction(picture(dir, QString::fromLatin1(pictureName)), tooltip.trimmed());
+    action->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(number));
+    action->setToolTip(tooltip);
+    if (QWidget* widget = toolbar_->widgetForAction(action)) {
+      widget->setObjectName(action->objectName());
+      widget->setAccessibleName(tooltip.trimmed());
+    }
+    connect(action, &QAction::triggered, findChild<QAction*>(QString::fromLatin1(menuItem)), &QAction::trigger);
+    ++number;
+  };
+  const auto spacer = [&] {
+    toolbar_->addSeparator()->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(number));
+    ++number;
+  };
+  spacer();
+  button("tb_print", " 印刷 ", "mnuFilePrint");
+  button("tb_csv", " CSVで保存 ", "mnuFileCsvAnswers");
+  spacer();
+  button("tb_practice", " もう一度 ", "mnuEditPractice");
+  spacer();
+  button("tb_delete", " この解答者の記録を削除 ", "mnuEditDeleteLearner");
+  button("tb_delete_all", " 全ての記録を削除 ", "mnuEditDeleteAll");
+  spacer();
+  button("tb_about", " ﾊﾞｰｼﾞｮﾝ情報 ", "mnuHelpAbout");
+  button("tb_help", " 当該ﾍﾙﾌﾟ ", "mnuHelpContext_KeyWord(1)");
+}
+
+QWidget* HistoryWindow::buildFilters() {
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("History.Filters"));
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(8, 6, 8, 6);
+  const auto combo = [&](const QString& caption, const char* name, const QString& accessible) {
+    QLabel* label = whiteLabel(caption, bar);
+    auto* box = new QComboBox(bar);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(accessible);
+    label->setBuddy(box);
+    row->addWidget(label);
+    row->addWidget(box);
+    row->addSpacing(12);
+    return box;
+  };
+  learner_ = combo(QStringLiteral("解答者(&N)："), "History.Learner", QStringLiteral("解答者"));
+  learner_->setMinimumContentsLength(10);
+  learner_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  kind_ = combo(QStringLiteral("種類(&K)："), "History.Kind", QStringLiteral("種類"));
+  kind_->addItem(QStringLiteral("すべての種類"), -1);
+  for (SheetKind k : kSheetKinds) kind_->addItem(text(kindName(k)), static_cast<int>(k));
+  period_ = combo(QStringLiteral("期間(&P)："), "History.Period", QStringLiteral("期間"));
+  for (const PeriodChoice& p : kPeriods) period_->addItem(QString::fromUtf8(p.name), static_cast<int>(p.period));
+  period_->setCurrentIndex(period_->count() - 1);
+  summary_ = whiteLabel(QString(), bar);
+  summary_->setObjectName(QStringLiteral("History.Summary"));
+  row->addWidget(summary_, 1);
+
+  for (QComboBox* box : {learner_, kind_, period_}) {
+    connect(box, &QComboBox::currentIndexChanged, this, &HistoryWindow::reload);
+  }
+  return bar;
+}
+
+QWidget* HistoryWindow::buildSheetsTab() {
+  auto* page = new QSplitter(Qt::Vertical, this);
+  page->setObjectName(QStringLiteral("History.SheetsPage"));
+  page->setChildrenCollapsible(false);
+  sheets_ = new SheetTableModel(this);
+  sheetView_ = tableView(QStringLiteral("History.Sheets"), QStringLiteral("シートの一覧"), page);
+  sheetView_->setModel(sheets_);
+  sheetView_->setSortingEnabled(true);
+  sheetView_->horizontalHeader()->setSortIndicatorShown(false);
+  sheetView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  for (int column : {SheetTableModel::Date, SheetTableModel::Time}) {
+    sheetView_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  connect(sheetView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { showSheet(current.row()); });
+  connect(sheets_, &QAbstractItemModel::layoutChanged, this, [this] {
+    shownSheet_ = -1;
+    showSheet(sheetView_->currentIndex().row());
+  });
+
+  auto* detail = new QWidget(page);
+  auto* detailLayout = new QVBoxLayout(detail);
+  detailLayout->setContentsMargins(0, 4, 0, 0);
+  sheetCaption_ = new QLabel(detail);
+  sheetCaption_->setObjectName(QStringLiteral("History.SheetCaption"));
+  sheetCaption_->setTextFormat(Qt::PlainText);
+  QPalette white = sheetCaption_->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  sheetCaption_->setPalette(white);
+  detailLayout->addWidget(sheetCaption_);
+  answers_ = new AnswerTableModel(this);
+  answerView_ = tableView(QStringLiteral("History.Answers"), QStringLiteral("シートの問題と答え"), detail);
+  answerView_->setModel(answers_);
+  answerView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  detailLayout->addWidget(answerView_, 1);
+  page->addWidget(sheetView_);
+  page->addWidget(detail);
+  page->setStretchFactor(0, 3);
+  page->setStretchFactor(1, 2);
+  return page;
+}
+
+QWidget* HistoryWindow::buildChartsTab() {
+  chartsPage_ = new QWidget(this);
+  chartsPage_->setObjectName(QStringLiteral("History.ChartsPage"));
+  new QVBoxLayout(chartsPage_);
+  return chartsPage_;
+}
+
+void HistoryWindow::prepareCharts() {
+  if (rateChart_ || chartsPage_->layout()->count() > 0) return;
+  ChartMaker* maker = chartMaker(QString::fromStdString(state_.programDir));
+  if (!maker) {
+    auto* missing = new QLabel(
+        QStringLiteral("グラフを表示できません（グラフの部品 zorbin-charts が見つかりません）。"), chartsPage_);
+    missing->setObjectName(QStringLiteral("History.ChartsMissing"));
+    missing->setAlignment(Qt::AlignCenter);
+    chartsPage_->layout()->addWidget(missing);
+    return;
+  }
+  rateChart_ = maker->makeChart(chartsPage_);
+  timeChart_ = maker->makeChart(chartsPage_);
+  rateChart_->widget()->setObjectName(QStringLiteral("History.RateChart"));
+  rateChart_->widget()->setAccessibleName(QStringLiteral("正解率のグラフ"));
+  timeChart_->widget()->setObjectName(QStringLiteral("History.TimeChart"));
+  timeChart_->widget()->setAccessibleName(QStringLiteral("1問の秒数のグラフ"));
+  auto* column = static_cast<QVBoxLayout*>(chartsPage_->layout());
+  column->addWidget(rateChart_->widget(), 1);
+  column->addWidget(timeChart_->widget(), 1);
+  // Sized for paper even before the tab is first shown.
+  chartsPage_->resize(tabs_->size());
+  chartsStale_ = true;
+  refreshCharts();
+}
+
+void HistoryWindow::fillLearners() {
+  const QSignalBlocker blocker(learner_);
+  learners_ = store_.learners();
+  learner_->clear();
+  const std::string current = state_.settings.value(keys::OptSol);
+  int chosen = 0;
+  for (std::size_t i = 0; i < learners_.size(); ++i) {
+    learner_->addItem(text(learnerDisplayName(learners_[i].name)), text(learners_[i].uuid));
+    if (learners_[i].name == current) chosen = static_cast<int>(i);
+  }
+  if (learners_.empty()) learner_->addItem(text(learnerDisplayName(current)), QString());
+  learner_->setCurrentIndex(chosen);
+  deleteLearner_->setEnabled(!learners_.empty());
+  deleteAll_->setEnabled(!learners_.empty());
+}
+
+SheetQuery HistoryWindow::query() const {
+  SheetQuery q;
+  q.learnerUuid = learner_->currentData().toString().toStdString();
+  const int kind = kind_->currentData().toInt();
+  if (kind >= 0) q.kinds = {static_cast<SheetKind>(kind)};
+  q.since = periodStart(static_cast<Period>(period_->currentData().toInt()), clock_());
+  return q;
+}
+
+const std::vector<SheetRecord>& HistoryWindow::shownSheets() const { return sheets_->sheets(); }
+
+void HistoryWindow::reload() {
+  const SheetQuery q = query();
+  // No learner in the history yet: nothing to show (an empty learner would mean everyone).
+  std::vector<SheetRecord> found = q.learnerUuid.empty() ? std::vector<SheetRecord>{} : store_.sheets(q);
+  int answered = 0, correct = 0;
+  for (const SheetRecord& s : found) {
+    answered += s.answered;
+    correct += s.correct;
+  }
+  summary_->setText(QStringLiteral("シート %1 枚・解答 %2 問・正解率 %3％")
+                        .arg(found.size())
+                        .arg(answered)
+                        .arg(correctRate(correct, answered)));
+  sheets_->setSheets(std::move(found));
+  sheetView_->horizontalHeader()->setSortIndicator(-1, Qt::DescendingOrder);
+  shownSheet_ = -1;
+  showSheet(-1);
+  chartsStale_ = weakStale_ = true;
+  refreshTab();
+}
+
+void HistoryWindow::showSheet(int row) {
+  if (row == shownSheet_) return;
+  shownSheet_ = row;
+  const SheetRecord* sheet = sheets_->sheetAt(row);
+  if (!sheet) {
+    answers_->setAnswers(SheetKind::Addition, {});
+    sheetCaption_->setText(QStringLiteral("シートを選ぶと、その問題と答えがここに出ます。"));
+    return;
+  }
+  answers_->setAnswers(sheet->kind, store_.answers(sheet->uuid));
+  QString caption = QStringLiteral("%1 %2 %3　%4　正解 %5/%6（%7％）")
+                        .arg(dateOf(sheet->startedAt), sheet->imported ? QString() : timeOf(sheet->startedAt),
+                             text(kindName(sheet->kind)), text(endingName(sheet->ending, sheet->kind)))
+                        .arg(sheet->correct)
+                        .arg(sheet->answered)
+                        .arg(sheet->rate);
+  if (sheet->imported) caption += QStringLiteral("　成績一覧から取り込んだ記録のため、問題ごとの答えはありません。");
+  sheetCaption_->setText(caption);
+}
+
+void HistoryWindow::refreshTab() {
+  if (tabs_->currentIndex() == 1) {
+    prepareCharts();
+    refreshCharts();
+  } else if (tabs_->currentIndex() == 2) {
+    refreshWeakFacts();
+  }
+}
+
+std::pair<ChartData, ChartData> HistoryWindow::chartData() const {
+  ChartData rate;
+  rate.title = QStringLiteral("正解率");
+  rate.valueTitle = QStringLiteral("％");
+  rate.highest = 100;
+  ChartData time;
+  time.title = QStringLiteral("1問にかかった秒数（正解した問題）");
+  time.valueTitle = QStringLiteral("秒");
+  time.highest = 5;
+  std::map<SheetKind, std::size_t> index;
+  for (const KindLook& look : kKindLooks) {
+    index[look.kind] = rate.series.size();
+    rate.series.push_back({text(kindName(look.kind)), look.colour, {}, {}});
+    time.series.push_back({text(kindName(look.kind)), look.colour, {}, {}});
+  }
+  const std::vector<SheetRecord>& sheets = sheets_->sheets();
+  std::vector<const SheetRecord*> oldestFirst;
+  for (const SheetRecord& s : sheets) oldestFirst.push_back(&s);
+  std::sort(oldestFirst.begin(), oldestFirst.end(),
+            [](const SheetRecord* a, const SheetRecord* b) { return a->startedAt < b->startedAt; });
+  // Which sheet each point stands for, for its tooltip.
+  auto rateSheets = std::make_shared<std::vector<std::vector<const SheetRecord*>>>(rate.series.size());
+  auto timeSheets = std::make_shared<std::vector<std::vector<const SheetRecord*>>>(time.series.size());
+  for (const SheetRecord* s : oldestFirst) {
+    if (s->answered == 0) continue;
+    const std::size_t i = index[s->kind];
+    rate.series[i].points.push_back({s->startedAt, static_cast<double>(s->rate)});
+    (*rateSheets)[i].push_back(s);
+    if (s->correct > 0) {
+      time.series[i].points.push_back({s->startedAt, s->secondsPerProblem()});
+      (*timeSheets)[i].push_back(s);
+    }
+  }
+  const auto tipOf = [](const SheetRecord& s) {
+    return QStringLiteral("%1%2 %3\n正解率 %4％（%5/%6）\n1問 %7 秒")
+        .arg(dateOf(s.startedAt), s.imported ? QString() : QStringLiteral(" ") + timeOf(s.startedAt),
+             text(kindName(s.kind)))
+        .arg(s.rate)
+        .arg(s.correct)
+        .arg(s.answered)
+        .arg(s.secondsPerProblem(), 0, 'f', 1);
+  };
+  // The sheets shown stay while the chart shows them: the window keeps them until the next
+  // reload, which draws the charts again.
+  rate.tip = [rateSheets, tipOf](std::size_t series, std::size_t point) {
+    return tipOf(*(*rateSheets)[series][point]);
+  };
+  time.tip = [timeSheets, tipOf](std::size_t series, std::size_t point) {
+    return tipOf(*(*timeSheets)[series][point]);
+  };
+  // Room above the slowest sheet, in whole seconds.
+  for (const ChartSeries& series : time.series) {
+    for (const ChartPoint& p : series.points) time.highest = std::max(time.highest, std::ceil(p.value));
+  }
+  for (ChartData* data : {&rate, &time}) {
+    for (ChartSeries& series : data->series) {
+      std::vector<double> values;
+      for (const ChartPoint& p : series.points) values.push_back(p.value);
+      series.median = movingMedian(values, kMedianWindow);
+    }
+  }
+  return {rate, time};
+}
+
+void HistoryWindow::refreshCharts() {
+  if (!chartsStale_ || !rateChart_) return;
+  chartsStale_ = false;
+  const auto [rate, time] = chartData();
+  rateChart_->show(rate);
+  timeChart_->show(time);
+}
+
+void HistoryWindow::refreshWeakFacts() {
+  if (!weakStale_) return;
+  weakStale_ = false;
+  const SheetQuery base = query();
+  const auto wanted = [&base](std::initializer_list<SheetKind> kinds) {
+    SheetQuery q = base;
+    std::vector<SheetKind> chosen;
+    for (SheetKind k : kinds) {
+      if (base.kinds.empty() || std::find(base.kinds.begin(), base.kinds.end(), k) != base.kinds.end()) {
+        chosen.push_back(k);
+      }
+    }
+    q.kinds = chosen;
+    return q;
+  };
+  std::vector<FactAnswer> facts;
+  std::map<SheetKind, std::vector<AnswerRecord>> sums;
+  if (!base.learnerUuid.empty()) {
+    const SheetQuery factQuery = wanted({SheetKind::MultTable, SheetKind::Multiplication});
+    if (!factQuery.kinds.empty()) {
+      store_.forEachAnswer(factQuery, [&facts](const SheetRecord& sheet, const AnswerRecord& answer) {
+        if (const auto fact = factOf(sheet.kind, answer)) facts.push_back(*fact);
+        return true;
+      });
+    }
+    const SheetQuery sumQuery = wanted({SheetKind::Addition, SheetKind::Subtraction});
+    if (!sumQuery.kinds.empty()) {
+      store_.forEachAnswer(sumQuery, [&sums](const SheetRecord& sheet, const AnswerRecord& answer) {
+        sums[sheet.kind].push_back(answer);
+        return true;
+      });
+    }
+  }
+  std::vector<MissedOfKind> missed;
+  for (auto& [kind, answers] : sums) {
+    for (MissedProblem& p : mostMissed(kind, answers, kMissedShown)) missed.push_back({kind, std::move(p)});
+  }
+  std::stable_sort(missed.begin(), missed.end(),
+                   [](const MissedOfKind& a, const MissedOfKind& b) { return a.problem.wrong > b.problem.wrong; });
+  if (missed.size() > kMissedShown) missed.resize(kMissedShown);
+  weak_->showFigures(factGrid(facts), std::move(missed));
+}
+
+void HistoryWindow::practiseChosen() {
+  if (tabs_->currentIndex() == 2) {
+    practiseFacts();
+  } else {
+    practiseSheet();
+  }
+}
+
+void HistoryWindow::practiseSheet() {
+  const SheetRecord* sheet = sheets_->sheetAt(sheetView_->currentIndex().row());
+  if (!sheet) {
+    platform_.showMessage(this, QStringLiteral("もう一度練習するシートを選んで下さい。"),
+                          QStringLiteral("もう一度確認"), MessageIcon::Stop);
+    return;
+  }
+  if (sheet->imported) {
+    platform_.showMessage(this, QStringLiteral("成績一覧から取り込んだ記録には、問題ごとの答えがありません。"),
+                          QStringLiteral("もう一度確認"), MessageIcon::Information);
+    return;
+  }
+  const std::vector<AnswerRecord> answers = store_.answers(sheet->uuid);
+  std::vector<ChosenProblem> missed = missedProblems(answers);
+  if (missed.empty()) {
+    platform_.showMessage(this, QStringLiteral("このシートには間違えた問題がありません。"),
+                          QStringLiteral("もう一度確認"), MessageIcon::Information);
+    return;
+  }
+  PracticeRequest request;
+  request.settings = sheet->settings;
+  request.origin = {true, sheet->uuid};
+  if (const auto drill = drillKindOf(sheet->kind)) {
+    request.kind = *drill;
+  } else {
+    // The missed facts of the 9x9 table are asked as multiplications: upper number the
+    // multiplicand, lower the multiplier.
+    request.kind = DrillKind::Multiplication;
+    request.settings = SheetSettings{};
+    request.settings.digits = 1;
+    for (ChosenProblem& p : missed) std::swap(p.operands[0], p.operands[1]);
+  }
+  request.problems = std::move(missed);
+  emit practiseRequested(request);
+  accept();
+}
+
+void HistoryWindow::practiseFacts() {
+  const std::vector<WeakFact> facts = weak_->chosenFacts();
+  if (facts.empty()) {
+    platform_.showMessage(
+        this, QStringLiteral("苦手な九九はまだ見つかっていません。九九の表から練習する九九を選んで下さい。"),
+        QStringLiteral("もう一度確認"), MessageIcon::Information);
+    return;
+  }
+  PracticeRequest request;
+  request.kind = DrillKind::Multiplication;
+  request.settings.digits = 1;
+  SeededRandom random(static_cast<std::uint64_t>(clock_()));
+  request.problems = factsTwiceShuffled(facts, random);
+  request.origin = {true, {}};
+  emit practiseRequested(request);
+  accept();
+}
+
+std::map<std::string, std::string> HistoryWindow::learnerNames() const {
+  std::map<std::string, std::string> names;
+  for (const LearnerRecord& l : learners_) names[l.uuid] = learnerDisplayName(l.name);
+  return names;
+}
+
+QString HistoryWindow::chosenLearnerName() const { return learner_->currentText(); }
+
+void HistoryWindow::exportSheetsChosen() {
+  const QString path =
+      platform_.chooseFileToSave(this, {QStringLiteral("シートをCSVで保存"), QStringLiteral("CSV ファイル (*.csv)"),
+                                        QString(), QStringLiteral("学習の記録-シート.csv")});
+  if (path.isEmpty()) return;
+  const QString failure = HistoryExport(learnerNames()).writeSheets(path, sheets_->sheets());
+  if (!failure.isEmpty()) {
+    platform_.showMessage(this, QStringLiteral("CSV ファイルを保存できませんでした。\n\n%1").arg(failure),
+                          QStringLiteral("CSV保存確認"), MessageIcon::Stop);
+  }
+}
+
+void HistoryWindow::exportAnswersChosen() {
+  const QString path =
+      platform_.chooseFileToSave(this, {QStringLiteral("解答をCSVで保存"), QStringLiteral("CSV ファイル (*.csv)"),
+                                        QString(), QStringLiteral("学習の記録-解答.csv")});
+  if (path.isEmpty()) return;
+  const SheetQuery q = query();
+  const QString failure = q.learnerUuid.empty() ? HistoryExport(learnerNames()).writeSheets(path, {})
+                                                : HistoryExport(learnerNames()).writeAnswers(path, store_, q);
+  if (!failure.isEmpty()) {
+    platform_.showMessage(this, QStringLiteral("CSV ファイルを保存できませんでした。\n\n%1").arg(failure),
+                          QStringLiteral("CSV保存確認"), MessageIcon::Stop);
+  }
+}
+
+void HistoryWindow::printChosen() {
+  int copies = 1;
+  const std::unique_ptr<QPagedPaintDevice> printer = platform_.askPrinter(this, copies);
+  if (!printer) return;
+  prepareCharts();
+  refreshCharts();
+  refreshWeakFacts();
+  HistoryReportContent content;
+  content.learner = chosenLearnerName();
+  content.period = period_->currentText();
+  content.kinds = kind_->currentText();
+  content.printedOn = text(state_.dateText);
+  content.rateChart = rateChart_;
+  content.timeChart = timeChart_;
+  content.sheets = sheets_->sheets();
+  content.facts = weak_->grid();
+  if (!printHistoryReport(*printer, content, copies)) {
+    platform_.showMessage(this, QStringLiteral("印刷できませんでした。"), QStringLiteral("印刷確認"),
+                          MessageIcon::Stop);
+  }
+}
+
+bool HistoryWindow::confirm(const QString& words, const QString& title) {
+  return platform_.showMessage(this, words, title, MessageIcon::Question, MessageButtons::OkCancel) ==
+         MessageAnswer::Ok;
+}
+
+void HistoryWindow::storeFailed(const QString& what) {
+  platform_.showMessage(this, what + QStringLiteral("\n\n") + faultReason(store_.status()),
+                        QStringLiteral("学習の記録確認"), MessageIcon::Exclamation);
+}
+
+void HistoryWindow::deleteLearnerChosen() {
+  const std::string uuid = learner_->currentData().toString().toStdString();
+  if (uuid.empty()) return;
+  if (!confirm(QStringLiteral("「%1」の学習の記録をすべて削除します。削除した記録は元に戻せません。\n\n削除しますか？")
+                   .arg(chosenLearnerName()),
+               QStringLiteral("記録削除確認"))) {
+    return;
+  }
+  if (!store_.deleteLearner(uuid)) storeFailed(QStringLiteral("学習の記録を削除できませんでした。"));
+  fillLearners();
+  reload();
+}
+
+void HistoryWindow::deleteAllChosen() {
+  if (!confirm(
+          QStringLiteral("すべての解答者の学習の記録を削除します。削除した記録は元に戻せません。\n\n削除しますか？"),
+          QStringLiteral("全記録削除確認"))) {
+    return;
+  }
+  if (!store_.deleteAll()) storeFailed(QStringLiteral("学習の記録を削除できませんでした。"));
+  fillLearners();
+  reload();
+}
+
+void HistoryWindow::helpChosen(int index) {
+  if (index == 0) {
+    opener_.openHelp(HelpCommand::PartialKey, 0);
+  } else {
+    opener_.openHelp(HelpCommand::Context, kHelpTopic);
+  }
+}
+
+void HistoryWindow::refreshClock() {
+  state_.setDateTime(platform_.now());
+  status_->showClock(text(state_.dateText), text(state_.timeText));
+}
+
+}  // namespace zorbin

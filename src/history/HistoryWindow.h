@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/PracticeSheet.h"
+#include "history/HistoryRecorder.h"
+#include "history/ProgressChart.h"
+#include "history/SqliteHistoryStore.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QTabWidget;
+class QTableView;
+class QToolBar;
+
+namespace zorbin {
+
+struct AppState;
+class AnswerTableModel;
+class ClockStatusBar;
+class Platform;
+class ProgressChart;
+class SheetTableModel;
+class WeakFactsPanel;
+class WindowOpener;
+
+// A drill of chosen problems that the 学習の記録 window asks for (もう一度).
+struct PracticeRequest {
+  DrillKind kind = DrillKind::Multiplication;
+  SheetSettings settings;
+  std::vector<ChosenProblem> problems;
+  PracticeOrigin origin;
+};
+
+// 学習の記録: every sheet of a learner over a period, a sheet's answers marked, the progress
+// charts, the weak facts, practising the missed problems again, CSV files, a printed report
+// and deleting. Modal over its parent. It reads the history through a connection of its own;
+// everything it shows from the history is plain text.
+class HistoryWindow : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr quint32 kHelpTopic = 41;
+
+  // clock: now, in milliseconds since 1970; the periods end there.
+  HistoryWindow(AppState& state, Platform& platform, WindowOpener& opener, const QString& historyPath,
+                QWidget* parent = nullptr, std::function<std::int64_t()> clock = {});
+  ~HistoryWindow() override;
+
+  // What the filters choose now.
+  SheetQuery query() const;
+  const std::vector<SheetRecord>& shownSheets() const;
+  SheetTableModel* sheetModel() const { return sheets_; }
+  AnswerTableModel* answerModel() const { return answers_; }
+  WeakFactsPanel* weakFacts() const { return weak_; }
+  // The two charts; null until the chart tab has been shown, or when the charts module is
+  // missing.
+  ProgressChart* rateChart() const { return rateChart_; }
+  ProgressChart* timeChart() const { return timeChart_; }
+  // Builds the charts now (they are built when first shown).
+  void prepareCharts();
+  // What the charts show for the sheets on display.
+  std::pair<ChartData, ChartData> chartData() const;
+
+ signals:
+  // The learner chose もう一度; the window closes and the caller opens the drill.
+  void practiseRequested(const PracticeRequest& request);
+
+ public slots:
+  void reload();
+  void showSheet(int row);
+  void practiseChosen();
+  void exportSheetsChosen();
+  void exportAnswersChosen();
+  void printChosen();
+  void deleteLearnerChosen();
+  void deleteAllChosen();
+  void helpChosen(int index);  // 0 keyword search, 1 this window's topic
+  void refreshClock();
+
+ private:
+  void buildMenu();
+  void buildToolbar();
+  QWidget* buildFilters();
+  QWidget* buildSheetsTab();
+  QWidget* buildChartsTab();
+  void fillLearners();
+  void refreshTab();
+  void refreshCharts();
+  void refreshWeakFacts();
+  void practiseSheet();
+  void practiseFacts();
+  bool confirm(const QString& text, const QString& title);
+  void storeFailed(const QString& what);
+  QString chosenLearnerName() const;
+  std::map<std::string, std::string> learnerNames() const;
+
+  AppState& state_;
+  Platform& platform_;
+  WindowOpener& opener_;
+  std::function<std::int64_t()> clock_;
+  SqliteHistoryStore store_;
+  std::vector<LearnerRecord> learners_;
+
+  QMenuBar* menuBar_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  QComboBox* learner_ = nullptr;
+  QComboBox* kind_ = nullptr;
+  QComboBox* period_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  QTableView* sheetView_ = nullptr;
+  QTableView* answerView_ = nullptr;
+  QLabel* sheetCaption_ = nullptr;
+  SheetTableModel* sheets_ = nullptr;
+  AnswerTableModel* answers_ = nullptr;
+  QWidget* chartsPage_ = nullptr;
+  ProgressChart* rateChart_ = nullptr;
+  ProgressChart* timeChart_ = nullptr;
+  WeakFactsPanel* weak_ = nullptr;
+  ClockStatusBar* status_ = nullptr;
+  QAction* practise_ = nullptr;
+  QAction* deleteLearner_ = nullptr;
+  QAction* deleteAll_ = nullptr;
+  bool chartsStale_ = true;
+  bool weakStale_ = true;
+  int shownSheet_ = -1;  // the row whose answers are shown
+};
+
+// The charts module, loaded on its first use from the program's folder; null when missing.
+ChartMaker* chartMaker(const QString& programDir);
+
+}  // namespace zorbin

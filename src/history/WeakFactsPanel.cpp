@@ -1,0 +1,187 @@
+#include "WeakFactsPanel.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "history/HistoryTables.h"
+
+namespace zorbin {
+namespace {
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// From white through yellow to red as t goes from 0 to 1.
+QColor heat(double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  if (t < 0.5) return QColor::fromRgbF(1.0, 1.0, 1.0 - t * 2 * 0.75);
+  return QColor::fromRgbF(1.0, 1.0 - (t - 0.5) * 2 * 0.7, 0.25 - (t - 0.5) * 2 * 0.25);
+}
+
+QLabel* caption(const QString& words, QWidget* parent) {
+  auto* label = new QLabel(words, parent);
+  label->setTextFormat(Qt::PlainText);
+  QPalette white = label->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(white);
+  return label;
+}
+
+}  // namespace
+
+WeakFactsPanel::WeakFactsPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("WeakFacts"));
+  auto* layout = new QHBoxLayout(this);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(caption(QStringLiteral("九九の苦手（九九と 1 桁の掛け算から）"), this));
+  facts_ = new QTableWidget(9, 9, this);
+  facts_->setObjectName(QStringLiteral("WeakFacts.Grid"));
+  facts_->setAccessibleName(QStringLiteral("九九の苦手"));
+  facts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  facts_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  QStringList rows, columns;
+  for (int n = 1; n <= 9; ++n) {
+    rows << QStringLiteral("%1の段").arg(n);
+    columns << QStringLiteral("×%1").arg(n);
+  }
+  facts_->setVerticalHeaderLabels(rows);
+  facts_->setHorizontalHeaderLabels(columns);
+  facts_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  facts_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  left->addWidget(facts_, 1);
+  auto* colouring = new QHBoxLayout;
+  byErrors_ = new QRadioButton(QStringLiteral("誤りの割合で色分け(&R)"), this);
+  byErrors_->setObjectName(QStringLiteral("WeakFacts.ByErrors"));
+  byTime_ = new QRadioButton(QStringLiteral("解答時間で色分け(&T)"), this);
+  byTime_->setObjectName(QStringLiteral("WeakFacts.ByTime"));
+  byErrors_->setChecked(true);
+  for (QRadioButton* choice : {byErrors_, byTime_}) {
+    QPalette white = choice->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    choice->setPalette(white);
+  }
+  auto* group = new QButtonGroup(this);
+  group->addButton(byErrors_);
+  group->addButton(byTime_);
+  colouring->addWidget(byErrors_);
+  colouring->addWidget(byTime_);
+  colouring->addStretch();
+  left->addLayout(colouring);
+  layout->addLayout(left, 1);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(caption(QStringLiteral("足し算・引き算でよく間違える問題"), this));
+  missedTable_ = new QTableWidget(0, 6, this);
+  missedTable_->setObjectName(QStringLiteral("WeakFacts.Missed"));
+  missedTable_->setAccessibleName(QStringLiteral("よく間違える問題"));
+  missedTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  missedTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  missedTable_->setHorizontalHeaderLabels({QStringLiteral("問題"), QStringLiteral("答え"), QStringLiteral("出題"),
+                                           QStringLiteral("誤り"), QStringLiteral("最後の誤答"),
+                                           QStringLiteral("繰り上がり・繰り下がり")});
+  missedTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  missedTable_->horizontalHeader()->setStretchLastSection(true);
+  missedTable_->verticalHeader()->hide();
+  right->addWidget(missedTable_, 1);
+  layout->addLayout(right, 1);
+
+  connect(byTime_, &QRadioButton::toggled, this, &WeakFactsPanel::paintCells);
+}
+
+bool WeakFactsPanel::colouredByTime() const { return byTime_->isChecked(); }
+
+QColor WeakFactsPanel::cellColour(const FactCell& cell, bool byTime, double typicalMillis) {
+  if (cell.asked == 0) return QColor(0xC0, 0xC0, 0xC0);
+  if (!byTime) return heat(cell.errorRate() * 2);  // half the answers wrong is as red as it gets
+  if (!cell.medianMillis || typicalMillis <= 0) return heat(0);
+  // As quick as the typical fact: white; two and a half times as slow or more: red.
+  return heat((*cell.medianMillis / typicalMillis - 1.0) / 1.5);
+}
+
+void WeakFactsPanel::showFigures(const FactGrid& grid, std::vector<MissedOfKind> missed) {
+  grid_ = grid;
+  missed_ = std::move(missed);
+  paintCells();
+
+  missedTable_->setRowCount(static_cast<int>(missed_.size()));
+  for (int row = 0; row < static_cast<int>(missed_.size()); ++row) {
+    const MissedOfKind& m = missed_[static_cast<std::size_t>(row)];
+    const std::uint32_t columns = m.problem.columns;
+    const QString carried = columns == 0 ? QStringLiteral("なし")
+                                         : QStringLiteral("%1（%2）")
+                                               .arg(m.kind == SheetKind::Addition ? QStringLiteral("繰り上がり")
+                                                                                  : QStringLiteral("繰り下がり"),
+                                                    text(columnNames(columns)));
+    const QStringList cells{text(problemText(m.kind, m.problem.operands)),
+                            QString::number(m.problem.answer),
+                            QString::number(m.problem.asked),
+                            QString::number(m.problem.wrong),
+                            text(m.problem.lastWrongTyped),
+                            carried};
+    for (int column = 0; column < cells.size(); ++column) {
+      auto* item = new QTableWidgetItem(cells[column]);
+      item->setTextAlignment(column >= 1 && column <= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+      missedTable_->setItem(row, column, item);
+    }
+  }
+}
+
+void WeakFactsPanel::paintCells() {
+  std::vector<double> medians;
+  for (const auto& row : grid_.cells) {
+    for (const FactCell& cell : row) {
+      if (cell.medianMillis) medians.push_back(*cell.medianMillis);
+    }
+  }
+  const double typical = median(medians).value_or(0);
+  const bool byTime = colouredByTime();
+  for (int r = 1; r <= 9; ++r) {
+    for (int c = 1; c <= 9; ++c) {
+      const FactCell& cell = grid_.cell(r, c);
+      QString shown = QStringLiteral("－");
+      if (cell.asked > 0) {
+        shown = byTime ? (cell.medianMillis ? QStringLiteral("%1秒").arg(*cell.medianMillis / 1000.0, 0, 'f', 1)
+                                            : QStringLiteral("－"))
+                       : QStringLiteral("%1％").arg(static_cast<int>(cell.errorRate() * 100 + 0.5));
+      }
+      QString tip = QStringLiteral("%1 × %2 = %3\n").arg(r).arg(c).arg(r * c);
+      tip += cell.asked == 0 ? QStringLiteral("まだ出題されていません")
+                             : QStringLiteral("出題 %1 回・誤り %2 回（%3％）")
+                                   .arg(cell.asked)
+                                   .arg(cell.wrong)
+                                   .arg(static_cast<int>(cell.errorRate() * 100 + 0.5));
+      if (cell.medianMillis)
+        tip += QStringLiteral("\n解答時間の中央値 %1 秒").arg(*cell.medianMillis / 1000.0, 0, 'f', 1);
+      QTableWidgetItem* item = facts_->item(r - 1, c - 1);
+      if (!item) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignCenter);
+        facts_->setItem(r - 1, c - 1, item);
+      }
+      item->setText(shown);
+      item->setToolTip(plainTip(tip));
+      item->setData(Qt::AccessibleTextRole, QStringLiteral("%1 × %2 ").arg(r).arg(c) + shown);
+      item->setBackground(cellColour(cell, byTime, typical));
+      item->setForeground(Qt::black);
+    }
+  }
+}
+
+std::vector<WeakFact> WeakFactsPanel::chosenFacts() const {
+  std::vector<WeakFact> chosen;
+  for (const QModelIndex& index : facts_->selectionModel()->selectedIndexes()) {
+    chosen.push_back({index.row() + 1, index.column() + 1});
+  }
+  std::sort(chosen.begin(), chosen.end(), [](const WeakFact& a, const WeakFact& b) {
+    return std::pair(a.multiplicand, a.multiplier) < std::pair(b.multiplicand, b.multiplier);
+  });
+  return chosen.empty() ? weakFacts(grid_) : chosen;
+}
+
+}  // namespace zorbin

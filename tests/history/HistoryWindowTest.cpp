@@ -1,0 +1,430 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include "common/WindowOpener.h"
+#include "core/AppState.h"
+#include "history/HistoryTables.h"
+#include "history/HistoryWindow.h"
+#include "history/ProgressChart.h"
+#include "history/SqliteHistoryStore.h"
+#include "history/WeakFactsPanel.h"
+#include "platform/FakePlatform.h"
+
+using namespace zorbin;
+
+namespace {
+
+using Kind = FakePlatform::Kind;
+constexpr std::int64_t kDay = 86'400'000;
+const std::int64_t kNow = QDateTime(QDate(2026, 12, 20), QTime(18, 0)).toMSecsSinceEpoch();
+
+std::string newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
+
+AnswerRecord answer(int number, std::vector<std::int32_t> operands, std::int32_t right, std::string typed) {
+  AnswerRecord a;
+  a.number = number;
+  a.operands = std::move(operands);
+  a.answer = right;
+  a.correct = typed == std::to_string(right);
+  a.typed = std::move(typed);
+  a.millis = 2000 + 100 * number;
+  a.seconds = a.millis / 1000;
+  return a;
+}
+
+// A sheet of the learner `daysAgo` days before now, its figures from its answers.
+SheetWithAnswers sheet(const LearnerRecord& learner, SheetKind kind, double daysAgo,
+                       std::vector<AnswerRecord> answers) {
+  SheetWithAnswers s;
+  s.sheet.uuid = newUuid();
+  s.sheet.learnerUuid = learner.uuid;
+  s.sheet.kind = kind;
+  s.sheet.settings.problems = static_cast<int>(answers.size());
+  s.sheet.settings.digits = 2;
+  s.sheet.startedAt = kNow - static_cast<std::int64_t>(daysAgo * kDay);
+  s.sheet.ending = SheetEnding::Finished;
+  for (const AnswerRecord& a : answers) {
+    s.sheet.answered += 1;
+    if (a.correct) {
+      s.sheet.correct += 1;
+      s.sheet.correctMillis += a.millis;
+    }
+  }
+  s.sheet.rate = correctRate(s.sheet.correct, s.sheet.answered);
+  s.answers = std::move(answers);
+  return s;
+}
+
+class HistoryWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    state.programDir = QCoreApplication::applicationDirPath().toStdString();
+    state.settings.set(keys::OptSol, "けい,\"子\"");
+    state.setDateTime({2026, 12, 20, 18, 0});
+    SqliteHistoryStore history(path());
+    ASSERT_TRUE(history.open());
+    kei = *history.learner("けい,\"子\"");
+    other = *history.learner("ほか");
+    sheets = {
+        sheet(kei, SheetKind::Addition, 0.1,
+              {answer(1, {8, 5}, 13, "13"), answer(2, {7, 7}, 14, "<b>15</b>"), answer(3, {15, 27}, 42, "32")}),
+        sheet(kei, SheetKind::Subtraction, 2, {answer(1, {15, 42}, 27, "33"), answer(2, {3, 9}, 6, "6")}),
+        sheet(kei, SheetKind::MultTable, 10,
+              {answer(1, {7, 8}, 56, "54"), answer(2, {6, 7}, 42, "42"), answer(3, {7, 8}, 56, "56")}),
+        sheet(kei, SheetKind::Multiplication, 45, {answer(1, {8, 7}, 56, "48"), answer(2, {12, 3}, 36, "36")}),
+        sheet(other, SheetKind::Division, 1, {answer(1, {84, 7}, 12, "12")}),
+    };
+    ASSERT_TRUE(history.addSheets(sheets));
+    SheetRecord imported = *importedSheet(decodeRecord("2026/11/01,午前 09:05,10,2,2,4,90,÷,"), kNow - 49 * kDay);
+    imported.learnerUuid = kei.uuid;
+    ASSERT_TRUE(history.importLogOnce(std::vector<SheetRecord>{imported}));
+  }
+
+  QString path() const { return dir.filePath(QStringLiteral("history.sqlite")); }
+  std::unique_ptr<HistoryWindow> open() {
+    auto window = std::make_unique<HistoryWindow>(state, platform, opener, path(), nullptr, [] { return kNow; });
+    window->show();
+    return window;
+  }
+  static QStringList column(const QAbstractItemModel* model, int column) {
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row) texts << model->index(row, column).data().toString();
+    return texts;
+  }
+  static void choose(HistoryWindow& window, const char* combo, const QString& item) {
+    auto* box = window.findChild<QComboBox*>(QLatin1String(combo));
+    ASSERT_NE(box, nullptr);
+    const int index = box->findText(item);
+    ASSERT_GE(index, 0) << item.toStdString();
+    box->setCurrentIndex(index);
+  }
+  static void select(HistoryWindow& window, int row) {
+    auto* view = window.findChild<QTableView*>(QStringLiteral("History.Sheets"));
+    view->selectionModel()->setCurrentIndex(view->model()->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  static QAction* action(HistoryWindow& window, const char* name) {
+    return window.findChild<QAction*>(QLatin1String(name));
+  }
+
+  QTemporaryDir dir;
+  MemoryBackend store;
+  AppState state{store};
+  FakePlatform platform;
+  NoWindowOpener opener;
+  LearnerRecord kei, other;
+  std::vector<SheetWithAnswers> sheets;
+};
+
+TEST_F(HistoryWindowTest, SheetsOfTheChosenLearnerNewestFirstByKindAndPeriod) {
+  auto window = open();
+  const auto* model = window->sheetModel();
+  EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("History.Learner"))->currentText(),
+            QStringLiteral("けい,\"子\""))
+      << "the learner of OptSol first";
+  EXPECT_EQ(column(model, SheetTableModel::Kind), (QStringList{"足し算", "引き算", "九九", "掛け算", "割り算"}));
+  EXPECT_EQ(column(model, SheetTableModel::Correct), (QStringList{"1/3", "1/2", "2/3", "1/2", "9/10"}));
+  EXPECT_EQ(column(model, SheetTableModel::Practice).last(), QStringLiteral("取り込み"));
+  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("History.Summary"))->text(),
+            QStringLiteral("シート 5 枚・解答 20 問・正解率 70％"));
+
+  choose(*window, "History.Period", QStringLiteral("1 週間"));
+  EXPECT_EQ(column(model, SheetTableModel::Kind), (QStringList{"足し算", "引き算"}));
+  choose(*window, "History.Period", QStringLiteral("1 か月"));
+  EXPECT_EQ(model->rowCount(), 3);
+  choose(*window, "History.Kind", QStringLiteral("九九"));
+  EXPECT_EQ(column(model, SheetTableModel::Kind), (QStringList{"九九"}));
+  choose(*window, "History.Kind", QStringLiteral("すべての種類"));
+  choose(*window, "History.Learner", QStringLiteral("ほか"));
+  EXPECT_EQ(column(model, SheetTableModel::Kind), (QStringList{"割り算"}));
+}
+
+TEST_F(HistoryWindowTest, ASheetOpensWithItsProblemsTypedAndRightAnswersMarked) {
+  auto window = open();
+  select(*window, 0);
+  const auto* answers = window->answerModel();
+  ASSERT_EQ(answers->rowCount(), 3);
+  EXPECT_EQ(column(answers, AnswerTableModel::Problem), (QStringList{"5 ＋ 8", "7 ＋ 7", "27 ＋ 15"}));
+  EXPECT_EQ(column(answers, AnswerTableModel::Right), (QStringList{"13", "14", "42"}));
+  EXPECT_EQ(column(answers, AnswerTableModel::Typed), (QStringList{"13", "<b>15</b>", "32"}))
+      << "what was typed is shown as it was typed";
+  EXPECT_EQ(column(answers, AnswerTableModel::Mark), (QStringList{"○", "✓", "✓"}));
+  EXPECT_EQ(answers->index(1, AnswerTableModel::Mark).data(Qt::AccessibleTextRole).toString(), QStringLiteral("誤り"));
+  const QString caption = window->findChild<QLabel*>(QStringLiteral("History.SheetCaption"))->text();
+  EXPECT_TRUE(caption.contains(QStringLiteral("正解 1/3（33％）"))) << caption.toStdString();
+  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("History.SheetCaption"))->textFormat(), Qt::PlainText);
+
+  // Sorted by rate, the best sheet comes first; the answers follow the chosen row.
+  window->findChild<QTableView*>(QStringLiteral("History.Sheets"))
+      ->sortByColumn(SheetTableModel::Rate, Qt::DescendingOrder);
+  EXPECT_EQ(column(window->sheetModel(), SheetTableModel::Rate), (QStringList{"90", "66", "50", "50", "33"}));
+  select(*window, 0);
+  EXPECT_EQ(answers->rowCount(), 0) << "a sheet taken from the results log has no answers";
+}
+
+TEST_F(HistoryWindowTest, PractisingASheetAsksExactlyItsMissedProblems) {
+  auto window = open();
+  QSignalSpy asked(window.get(), &HistoryWindow::practiseRequested);
+  select(*window, 0);
+  action(*window, "mnuEditPractice")->trigger();
+  ASSERT_EQ(asked.size(), 1);
+  const auto request = asked.front().front().value<PracticeRequest>();
+  EXPECT_EQ(request.kind, DrillKind::Addition);
+  ASSERT_EQ(request.problems.size(), 2u);
+  EXPECT_EQ(request.problems[0].operands, (std::vector<std::int32_t>{7, 7}));
+  EXPECT_EQ(request.problems[1].answer, 42);
+  EXPECT_TRUE(request.origin.practice);
+  EXPECT_EQ(request.origin.sheetUuid, sheets[0].sheet.uuid);
+  EXPECT_EQ(window->result(), QDialog::Accepted) << "the window closes for the drill";
+}
+
+TEST_F(HistoryWindowTest, TheMissedFactsOfATableSheetAreAskedAsMultiplications) {
+  auto window = open();
+  QSignalSpy asked(window.get(), &HistoryWindow::practiseRequested);
+  select(*window, 2);
+  action(*window, "mnuEditPractice")->trigger();
+  ASSERT_EQ(asked.size(), 1);
+  const auto request = asked.front().front().value<PracticeRequest>();
+  EXPECT_EQ(request.kind, DrillKind::Multiplication);
+  ASSERT_EQ(request.problems.size(), 1u);
+  // 7 x 8 of the table: the drill shows the multiplicand 7 above the multiplier 8.
+  EXPECT_EQ(request.problems[0].operands, (std::vector<std::int32_t>{8, 7}));
+  EXPECT_EQ(request.settings.digits, 1);
+}
+
+TEST_F(HistoryWindowTest, NothingToPractiseIsSaidAndNothingOpens) {
+  auto window = open();
+  QSignalSpy asked(window.get(), &HistoryWindow::practiseRequested);
+  choose(*window, "History.Kind", QStringLiteral("消費税"));  // no sheet to choose
+  action(*window, "mnuEditPractice")->trigger();
+  choose(*window, "History.Kind", QStringLiteral("すべての種類"));
+  select(*window, 4);  // taken from the results log
+  action(*window, "mnuEditPractice")->trigger();
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(platform.trace(), (QStringList{"message:もう一度確認", "message:もう一度確認"}));
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(HistoryWindowTest, WeakFactsFromTheTableAndOneDigitMultiplications) {
+  auto window = open();
+  window->findChild<QTabWidget*>(QStringLiteral("History.Tabs"))->setCurrentIndex(2);
+  const FactGrid& grid = window->weakFacts()->grid();
+  EXPECT_EQ(grid.cell(7, 8).asked, 3) << "twice in the table, once as 7 x 8 of a one-digit sheet";
+  EXPECT_EQ(grid.cell(7, 8).wrong, 2);
+  EXPECT_EQ(grid.cell(6, 7).asked, 1);
+  EXPECT_EQ(grid.cell(3, 12 % 9).asked, 0) << "12 x 3 is no fact of the table";
+  const QTableWidgetItem* cell = window->weakFacts()->factTable()->item(6, 7);
+  EXPECT_EQ(cell->text(), QStringLiteral("67％"));
+  EXPECT_TRUE(cell->toolTip().contains(QStringLiteral("出題 3 回・誤り 2 回"))) << cell->toolTip().toStdString();
+
+  const std::vector<MissedOfKind>& missed = window->weakFacts()->missed();
+  ASSERT_EQ(missed.size(), 3u);
+  QStringList shown;
+  for (int row = 0; row < window->weakFacts()->missedTable()->rowCount(); ++row) {
+    shown << window->weakFacts()->missedTable()->item(row, 0)->text() + QLatin1Char(' ') +
+                 window->weakFacts()->missedTable()->item(row, 5)->text();
+  }
+  EXPECT_TRUE(shown.contains(QStringLiteral("27 ＋ 15 繰り上がり（一の位）")))
+      << shown.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("42 － 15 繰り下がり（一の位）")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("7 ＋ 7 繰り上がり（一の位）")));
+
+  // Chosen facts are asked twice each, in random order, as one-digit multiplications.
+  QSignalSpy asked(window.get(), &HistoryWindow::practiseRequested);
+  auto* table = window->weakFacts()->factTable();
+  table->setCurrentCell(6, 7, QItemSelectionModel::ClearAndSelect);
+  table->setCurrentCell(2, 2, QItemSelectionModel::Select);
+  action(*window, "mnuEditPractice")->trigger();
+  ASSERT_EQ(asked.size(), 1);
+  const auto request = asked.front().front().value<PracticeRequest>();
+  EXPECT_EQ(request.kind, DrillKind::Multiplication);
+  std::map<std::pair<int, int>, int> count;
+  for (const ChosenProblem& p : request.problems) count[{p.operands[1], p.operands[0]}] += 1;
+  EXPECT_EQ(count, (std::map<std::pair<int, int>, int>{{{7, 8}, 2}, {{3, 3}, 2}}));
+}
+
+TEST_F(HistoryWindowTest, TheChartsShowAPointPerSheetWithAMovingMedian) {
+  auto window = open();
+  const auto [rate, time] = window->chartData();
+  const auto seriesOf = [](const ChartData& data, const QString& name) {
+    for (const ChartSeries& s : data.series) {
+      if (s.name == name) return s;
+    }
+    return ChartSeries{};
+  };
+  const ChartSeries addition = seriesOf(rate, QStringLiteral("足し算"));
+  ASSERT_EQ(addition.points.size(), 1u);
+  EXPECT_EQ(addition.points[0].value, 33);
+  EXPECT_EQ(addition.median, std::vector<double>{33});
+  EXPECT_EQ(seriesOf(rate, QStringLiteral("割り算")).points.size(), 1u) << "the sheet of the results log";
+  ASSERT_TRUE(rate.tip);
+  const QString tip = rate.tip(0, 0);  // addition comes first
+  EXPECT_TRUE(tip.contains(QStringLiteral("2026/12/20"))) << tip.toStdString();
+  EXPECT_TRUE(tip.contains(QStringLiteral("正解率 33％（1/3）")));
+  const ChartSeries seconds = seriesOf(time, QStringLiteral("足し算"));
+  ASSERT_EQ(seconds.points.size(), 1u);
+  EXPECT_DOUBLE_EQ(seconds.points[0].value, 2.1) << "only the right answers count";
+
+  window->findChild<QTabWidget*>(QStringLiteral("History.Tabs"))->setCurrentIndex(1);
+  ASSERT_NE(window->rateChart(), nullptr) << "the charts module lies beside the program";
+  EXPECT_EQ(window->rateChart()->widget()->objectName(), QStringLiteral("History.RateChart"));
+}
+
+// A minimal RFC 4180 reader: the records of a CSV text.
+std::vector<QStringList> readCsv(const QString& text) {
+  std::vector<QStringList> records(1);
+  QString field;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (quoted) {
+      if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+        field += c;
+        ++i;
+      } else if (c == QLatin1Char('"')) {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == QLatin1Char('"')) {
+      quoted = true;
+    } else if (c == QLatin1Char(',')) {
+      records.back() << field;
+      field.clear();
+    } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+      records.back() << field;
+      field.clear();
+      records.emplace_back();
+      ++i;
+    } else {
+      field += c;
+    }
+  }
+  if (records.back().isEmpty()) records.pop_back();
+  return records;
+}
+
+TEST_F(HistoryWindowTest, CsvFilesOfSheetsAndAnswersReadBack) {
+  auto window = open();
+  const QString sheetsFile = dir.filePath(QStringLiteral("sheets.csv"));
+  const QString answersFile = dir.filePath(QStringLiteral("answers.csv"));
+  platform.fileAnswers = {sheetsFile, answersFile};
+  action(*window, "mnuFileCsvSheets")->trigger();
+  action(*window, "mnuFileCsvAnswers")->trigger();
+  for (const QString& file : {sheetsFile, answersFile}) {
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << file.toStdString();
+    EXPECT_TRUE(csv.peek(3) == QByteArray("\xEF\xBB\xBF")) << "UTF-8 with its byte-order mark";
+  }
+  QFile sheetsCsv(sheetsFile);
+  sheetsCsv.open(QIODevice::ReadOnly);
+  const auto sheetRecords = readCsv(QString::fromUtf8(sheetsCsv.readAll().mid(3)));
+  ASSERT_EQ(sheetRecords.size(), 6u) << "the heading and the five sheets";
+  EXPECT_EQ(sheetRecords[0][0], QStringLiteral("解答者"));
+  EXPECT_EQ(sheetRecords[1][0], QStringLiteral("けい,\"子\"")) << "a comma and quotes survive the quoting";
+  EXPECT_EQ(sheetRecords[1][4], QStringLiteral("足し算"));
+  EXPECT_EQ(sheetRecords[1][10], QStringLiteral("33"));
+
+  QFile answersCsv(answersFile);
+  answersCsv.open(QIODevice::ReadOnly);
+  const auto answerRecords = readCsv(QString::fromUtf8(answersCsv.readAll().mid(3)));
+  ASSERT_EQ(answerRecords.size(), 11u) << "the heading and the ten answers of the learner";
+  for (const QStringList& record : answerRecords) EXPECT_EQ(record.size(), answerRecords[0].size());
+  const auto typed = std::find_if(answerRecords.begin(), answerRecords.end(),
+                                  [](const QStringList& r) { return r[7] == QStringLiteral("<b>15</b>"); });
+  ASSERT_NE(typed, answerRecords.end());
+  EXPECT_EQ((*typed)[8], QStringLiteral("誤り"));
+
+  // Cancelled: nothing is written.
+  platform.fileAnswers.clear();
+  QFile::remove(sheetsFile);
+  action(*window, "mnuFileCsvSheets")->trigger();
+  EXPECT_FALSE(QFile::exists(sheetsFile));
+}
+
+TEST_F(HistoryWindowTest, TheReportPrintsTheLearnerPeriodChartsFactsAndSheets) {
+  auto window = open();
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  platform.printDialog = [pdf](int& copies) -> std::unique_ptr<QPagedPaintDevice> {
+    copies = 2;
+    return std::make_unique<QPdfWriter>(pdf);
+  };
+  action(*window, "mnuFilePrint")->trigger();
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(20000));
+  const QString words = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_EQ(words.count(QStringLiteral("学習の記録")), 2) << "two copies";
+  EXPECT_TRUE(words.contains(QStringLiteral("けい,\"子\""))) << words.toStdString();
+  EXPECT_TRUE(words.contains(QStringLiteral("すべて")));
+  EXPECT_TRUE(words.contains(QStringLiteral("九九の苦手")));
+  EXPECT_TRUE(words.contains(QStringLiteral("2026/12/20")));
+  EXPECT_TRUE(words.contains(QStringLiteral("正解率")));
+
+  // Cancelled: no file, no message.
+  QFile::remove(pdf);
+  platform.printDialog = nullptr;
+  platform.clear();
+  action(*window, "mnuFilePrint")->trigger();
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(platform.trace(), QStringList{"print-dialog"});
+}
+
+TEST_F(HistoryWindowTest, DeletingALearnerOrEverythingAsksFirst) {
+  auto window = open();
+  platform.messageAnswers = {MessageAnswer::Cancel};
+  action(*window, "mnuEditDeleteLearner")->trigger();
+  EXPECT_EQ(window->sheetModel()->rowCount(), 5) << "cancelled";
+  ASSERT_EQ(platform.callsOf(Kind::Message).size(), 1);
+  EXPECT_TRUE(platform.callsOf(Kind::Message)[0].text.contains(QStringLiteral("「けい,\"子\"」")));
+
+  action(*window, "mnuEditDeleteLearner")->trigger();
+  SqliteHistoryStore history(path());
+  ASSERT_TRUE(history.open());
+  EXPECT_TRUE(history.sheets({kei.uuid, {}, 0}).empty());
+  EXPECT_EQ(history.sheets({other.uuid, {}, 0}).size(), 1u) << "the other learner keeps theirs";
+  EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("History.Learner"))->currentText(), QStringLiteral("ほか"));
+
+  action(*window, "mnuEditDeleteAll")->trigger();
+  EXPECT_TRUE(history.sheets({}).empty());
+  EXPECT_EQ(window->sheetModel()->rowCount(), 0);
+  EXPECT_FALSE(action(*window, "mnuEditDeleteAll")->isEnabled());
+}
+
+TEST_F(HistoryWindowTest, EveryControlHasANameAndTheKeyboardReachesIt) {
+  auto window = open();
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(window.get()) || widget->focusPolicy() == Qt::NoFocus) continue;
+    if (qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget)) {
+      EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
+      EXPECT_FALSE(widget->objectName().isEmpty());
+    }
+  }
+  ASSERT_NE(window->focusWidget(), nullptr);
+  EXPECT_EQ(window->focusWidget()->objectName(), QStringLiteral("History.Sheets")) << "the sheets take the keys first";
+  EXPECT_EQ(action(*window, "mnuFilePrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+  EXPECT_EQ(action(*window, "mnuHelpContext_KeyWord(0)")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST(PlainTip, MarkupInATooltipIsShownAsText) {
+  EXPECT_EQ(plainTip(QString()), QString());
+  EXPECT_EQ(plainTip(QStringLiteral("<b>x</b>\n2")),
+            QStringLiteral("<p style='white-space:pre'>&lt;b&gt;x&lt;/b&gt;\n2</p>"));
+}
+
+}  // namespace
