@@ -12,7 +12,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
@@ -20,7 +19,9 @@
 #include <memory>
 
 #include "common/ClockStatusBar.h"
+#include "common/HelpMenu.h"
 #include "common/Pictures.h"
+#include "common/Toolbar.h"
 #include "common/WindowOpener.h"
 #include "common/WindowPlacement.h"
 #include "core/AppState.h"
@@ -35,7 +36,6 @@
 namespace zorbin {
 namespace {
 
-constexpr int kToolbarTwips = 360;
 constexpr int kMedianWindow = 5;  // sheets in each point of the moving median
 constexpr std::size_t kMissedShown = 30;
 const QColor kGrey(0x80, 0x80, 0x80);
@@ -139,16 +139,10 @@ HistoryWindow::HistoryWindow(AppState& state, Platform& platform, WindowOpener& 
   // The pages are grey like the rest of the window.
   for (int page = 0; page < tabs_->count(); ++page) tabs_->widget(page)->setAutoFillBackground(true);
 
-  status_ = new ClockStatusBar(this);
+  status_ = new ClockStatusBar(platform_, this);
   status_->setHint(QStringLiteral(" シートを選ぶと、その問題と答えが下に出ます。"));
   status_->setLearner(text(state_.settings.value(keys::OptSol)));
-  status_->showClock(text(state_.dateText), text(state_.timeText));
   layout->addWidget(status_);
-  auto* clockTimer = new QTimer(this);
-  clockTimer->setObjectName(QStringLiteral("Timer1"));
-  clockTimer->setInterval(33000);
-  connect(clockTimer, &QTimer::timeout, this, &HistoryWindow::refreshClock);
-  clockTimer->start();
 
   setFixedOuterSize(this, 12000, state_.windowHeightTwips());
   if (parent) move(parent->geometry().center() - rect().center());
@@ -185,13 +179,7 @@ void HistoryWindow::buildMenu() {
   deleteLearner_ = item(edit, "mnuEditDeleteLearner", QStringLiteral("この解答者の記録を削除(&L)..."));
   deleteAll_ = item(edit, "mnuEditDeleteAll", QStringLiteral("全ての記録を削除(&D)..."));
 
-  QMenu* help = menuBar_->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* keyword =
-      item(help, "mnuHelpContext_KeyWord(0)", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"), QKeySequence(Qt::Key_F1));
-  QAction* topic = item(help, "mnuHelpContext_KeyWord(1)", QStringLiteral("当該ﾍﾙﾌﾟ(&C)"));
-  help->addSeparator();
-  QAction* about = item(help, "mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
+  addHelpMenu(menuBar_, this, opener_, HelpCommand::Context, kHelpTopic);
 
   connect(csvSheets, &QAction::triggered, this, &HistoryWindow::exportSheetsChosen);
   connect(csvAnswers, &QAction::triggered, this, &HistoryWindow::exportAnswersChosen);
@@ -200,48 +188,22 @@ void HistoryWindow::buildMenu() {
   connect(practise_, &QAction::triggered, this, &HistoryWindow::practiseChosen);
   connect(deleteLearner_, &QAction::triggered, this, &HistoryWindow::deleteLearnerChosen);
   connect(deleteAll_, &QAction::triggered, this, &HistoryWindow::deleteAllChosen);
-  connect(keyword, &QAction::triggered, this, [this] { helpChosen(0); });
-  connect(topic, &QAction::triggered, this, [this] { helpChosen(1); });
-  connect(about, &QAction::triggered, this, [this] { opener_.openAbout(this); });
 }
 
 void HistoryWindow::buildToolbar() {
+  static constexpr ToolbarButton kButtons[] = {
+      {2, "tb_print", " 印刷 ", "mnuFilePrint"},
+      {3, "tb_csv", " 解答をCSVで保存 ", "mnuFileCsvAnswers"},
+      {5, "tb_practice", " もう一度 ", "mnuEditPractice"},
+      {7, "tb_delete", " この解答者の記録を削除 ", "mnuEditDeleteLearner"},
+      {8, "tb_delete_all", " 全ての記録を削除 ", "mnuEditDeleteAll"},
+      {10, "tb_about", " ﾊﾞｰｼﾞｮﾝ情報 ", "mnuHelpAbout"},
+      {11, "tb_help", " 当該ﾍﾙﾌﾟ ", "mnuHelpContext_KeyWord(1)"},
+  };
   toolbar_ = new QToolBar(this);
-  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
-  toolbar_->setMovable(false);
-  toolbar_->setFloatable(false);
-  toolbar_->setIconSize(QSize(16, 16));
-  toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  toolbar_->setFixedHeight(Twips::forWidget(this).px(kToolbarTwips));
   const QString dir = QString::fromStdString(state_.programDir);
-  int number = 1;
-  const auto button = [&](const char* pictureName, const char* tip, const char* menuItem) {
-    const QString tooltip = QString::fromUtf8(tip);
-    QAction* action = toolbar_->addAction(picture(dir, QString::fromLatin1(pictureName)), tooltip.trimmed());
-    action->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(number));
-    action->setToolTip(tooltip);
-    if (QWidget* widget = toolbar_->widgetForAction(action)) {
-      widget->setObjectName(action->objectName());
-      widget->setAccessibleName(tooltip.trimmed());
-    }
-    connect(action, &QAction::triggered, findChild<QAction*>(QString::fromLatin1(menuItem)), &QAction::trigger);
-    ++number;
-  };
-  const auto spacer = [&] {
-    toolbar_->addSeparator()->setObjectName(QStringLiteral("Toolbar1.Button(%1)").arg(number));
-    ++number;
-  };
-  spacer();
-  button("tb_print", " 印刷 ", "mnuFilePrint");
-  button("tb_csv", " CSVで保存 ", "mnuFileCsvAnswers");
-  spacer();
-  button("tb_practice", " もう一度 ", "mnuEditPractice");
-  spacer();
-  button("tb_delete", " この解答者の記録を削除 ", "mnuEditDeleteLearner");
-  button("tb_delete_all", " 全ての記録を削除 ", "mnuEditDeleteAll");
-  spacer();
-  button("tb_about", " ﾊﾞｰｼﾞｮﾝ情報 ", "mnuHelpAbout");
-  button("tb_help", " 当該ﾍﾙﾌﾟ ", "mnuHelpContext_KeyWord(1)");
+  fillToolbar(toolbar_, this, 11, kButtons, QSize(16, 16),
+              [&dir](const char* name) { return picture(dir, QString::fromUtf8(name)); });
 }
 
 QWidget* HistoryWindow::buildFilters() {
@@ -654,7 +616,7 @@ void HistoryWindow::printChosen() {
   content.learner = chosenLearnerName();
   content.period = period_->currentText();
   content.kinds = kind_->currentText();
-  content.printedOn = text(state_.dateText);
+  content.printedOn = text(dateText(platform_.now()));
   content.rateChart = rateChart_;
   content.timeChart = timeChart_;
   content.sheets = sheets_->sheets();
@@ -699,17 +661,5 @@ void HistoryWindow::deleteAllChosen() {
   reload();
 }
 
-void HistoryWindow::helpChosen(int index) {
-  if (index == 0) {
-    opener_.openHelp(HelpCommand::PartialKey, 0);
-  } else {
-    opener_.openHelp(HelpCommand::Context, kHelpTopic);
-  }
-}
-
-void HistoryWindow::refreshClock() {
-  state_.setDateTime(platform_.now());
-  status_->showClock(text(state_.dateText), text(state_.timeText));
-}
 
 }  // namespace zorbin

@@ -79,8 +79,6 @@ class HistoryWindow : public QDialog {
   void printChosen();
   void deleteLearnerChosen();
   void deleteAllChosen();
-  void helpChosen(int index);  // 0 keyword search, 1 this window's topic
-  void refreshClock();
 
  private:
   void buildMenu();

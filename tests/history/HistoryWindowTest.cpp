@@ -75,7 +75,6 @@ class HistoryWindowTest : public testing::Test {
     ASSERT_TRUE(dir.isValid());
     state.programDir = QCoreApplication::applicationDirPath().toStdString();
     state.settings.set(keys::OptSol, "けい,\"子\"");
-    state.setDateTime({2026, 12, 20, 18, 0});
     SqliteHistoryStore history(path());
     ASSERT_TRUE(history.open());
     kei = *history.learner("けい,\"子\"");

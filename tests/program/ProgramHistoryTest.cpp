@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -170,6 +172,51 @@ TEST_F(ProgramHistoryTest, TheEndOfTheProgramEndsTheOpenSheet) {
   ASSERT_EQ(sheets.size(), 1u);
   EXPECT_EQ(sheets[0].ending, SheetEnding::ClosedPartWay);
   EXPECT_EQ(sheets[0].answered, 1);
+}
+
+// もう一度 in the history window opens a drill of the same window with exactly the missed
+// problems; it is recorded as practice and saves to the 25-row log like any other sheet.
+TEST_F(ProgramHistoryTest, TheMissedProblemsOfASheetArePractisedAgain) {
+  windows.openDrill(DrillKind::Division);
+  const Sheet& first = windows.drillWindow()->sheet();
+  std::vector<std::array<std::int32_t, 2>> missed;
+  for (int i = 0; i < 10; ++i) {
+    const bool wrongly = i == 2 || i == 7;
+    if (wrongly) missed.push_back({first.operand[i][0], first.operand[i][1]});
+    answer(wrongly ? wrong(i) : right(i));
+  }
+  const std::string firstUuid = recorded().front().uuid;
+  closeDrill();
+
+  QObject::connect(&windows, &ProgramWindows::modalWindowOpened, [](QWidget* window) {
+    QTimer::singleShot(0, window, [window] {
+      auto* sheets = window->findChild<QTableView*>(QStringLiteral("History.Sheets"));
+      sheets->selectionModel()->setCurrentIndex(sheets->model()->index(0, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      window->findChild<QAction*>(QStringLiteral("mnuEditPractice"))->trigger();
+    });
+  });
+  windows.mainWindow()->findChild<QAction*>(QStringLiteral("mnuLogHistory"))->trigger();
+  DrillWindow* practice = windows.drillWindow();
+  ASSERT_NE(practice, nullptr) << "the drill of the missed problems opened";
+  EXPECT_EQ(practice->kind(), DrillKind::Division);
+  ASSERT_EQ(practice->sheet().settings.problems, 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(practice->sheet().operand[i][0], missed[static_cast<std::size_t>(i)][0]);
+    EXPECT_EQ(practice->sheet().operand[i][1], missed[static_cast<std::size_t>(i)][1]);
+  }
+  answer(right(0));
+  answer(right(1));
+  practice->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(store.read(Section::Position, "LogData(1)"), "2026/12/20,午前 09:05,2,2,2,0,100,÷,");
+
+  const std::vector<SheetRecord> sheets = recorded();
+  ASSERT_EQ(sheets.size(), 2u);
+  EXPECT_TRUE(sheets[0].practice);
+  EXPECT_EQ(sheets[0].practiceOf, firstUuid);
+  EXPECT_TRUE(sheets[0].saved);
+  EXPECT_EQ(sheets[0].rate, 100);
 }
 
 // The history cannot be written (its folder is a file): the drills go on, and the learner is
