@@ -15,7 +15,8 @@
 #include "history/HistoryExport.h"
 #include "history/HistoryWindow.h"
 #include "history/ProgressChart.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 
 using namespace zorbin;
 

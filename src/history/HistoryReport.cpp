@@ -101,7 +101,7 @@ class ReportPainter {
                               s.kind == SheetKind::MultTable ? QString() : QString::number(s.settings.problems),
                               QStringLiteral("%1/%2").arg(s.correct).arg(s.answered),
                               QStringLiteral("%1％").arg(s.rate),
-                              s.answered > 0 ? QString::number(s.secondsPerProblem(), 'f', 1) : QString(),
+                              s.correct > 0 ? QString::number(s.secondsPerProblem(), 'f', 1) : QString(),
                               text(endingName(s.ending, s.kind))};
       if (!row(cells, false)) {
         newPage();

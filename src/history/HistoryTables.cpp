@@ -73,7 +73,7 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     case Rate:
       return QString::number(s->rate);
     case Average:
-      return s->answered > 0 ? seconds(s->secondsPerProblem()) : QString();
+      return s->correct > 0 ? seconds(s->secondsPerProblem()) : QString();
     case Ending:
       return text(endingName(s->ending, s->kind));
     case Saved:

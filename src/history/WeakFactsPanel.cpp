@@ -39,7 +39,9 @@ WeakFactsPanel::WeakFactsPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
 
   auto* left = new QVBoxLayout;
-  left->addWidget(caption(QStringLiteral("九九の苦手（九九と 1 桁の掛け算から）"), this));
+  factsCaption_ = caption(QString(), this);
+  factsCaption_->setObjectName(QStringLiteral("WeakFacts.Caption"));
+  left->addWidget(factsCaption_);
   facts_ = new QTableWidget(9, 9, this);
   facts_->setObjectName(QStringLiteral("WeakFacts.Grid"));
   facts_->setAccessibleName(QStringLiteral("九九の苦手"));
@@ -127,6 +129,7 @@ void WeakFactsPanel::showFigures(const FactGrid& grid, std::vector<MissedOfKind>
     for (int column = 0; column < cells.size(); ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
       item->setTextAlignment(column >= 1 && column <= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+      item->setToolTip(plainTip(cells[column]));
       missedTable_->setItem(row, column, item);
     }
   }
@@ -141,14 +144,16 @@ void WeakFactsPanel::paintCells() {
   }
   const double typical = median(medians).value_or(0);
   const bool byTime = colouredByTime();
+  factsCaption_->setText(byTime ? QStringLiteral("九九の苦手：答えるまでの秒数（九九と 1 桁の掛け算から）")
+                                : QStringLiteral("九九の苦手：誤りの割合 ％（九九と 1 桁の掛け算から）"));
   for (int r = 1; r <= 9; ++r) {
     for (int c = 1; c <= 9; ++c) {
       const FactCell& cell = grid_.cell(r, c);
       QString shown = QStringLiteral("－");
       if (cell.asked > 0) {
-        shown = byTime ? (cell.medianMillis ? QStringLiteral("%1秒").arg(*cell.medianMillis / 1000.0, 0, 'f', 1)
+        shown = byTime ? (cell.medianMillis ? QString::number(*cell.medianMillis / 1000.0, 'f', 1)
                                             : QStringLiteral("－"))
-                       : QStringLiteral("%1％").arg(static_cast<int>(cell.errorRate() * 100 + 0.5));
+                       : QString::number(static_cast<int>(cell.errorRate() * 100 + 0.5));
       }
       QString tip = QStringLiteral("%1 × %2 = %3\n").arg(r).arg(c).arg(r * c);
       tip += cell.asked == 0 ? QStringLiteral("まだ出題されていません")
@@ -166,7 +171,10 @@ void WeakFactsPanel::paintCells() {
       }
       item->setText(shown);
       item->setToolTip(plainTip(tip));
-      item->setData(Qt::AccessibleTextRole, QStringLiteral("%1 × %2 ").arg(r).arg(c) + shown);
+      item->setData(Qt::AccessibleTextRole,
+                    QStringLiteral("%1 × %2 ").arg(r).arg(c) + shown + (cell.asked == 0 ? QString()
+                                                                        : byTime ? QStringLiteral("秒")
+                                                                                 : QStringLiteral("％")));
       item->setBackground(cellColour(cell, byTime, typical));
       item->setForeground(Qt::black);
     }

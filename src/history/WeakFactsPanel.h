@@ -6,6 +6,7 @@
 
 #include "core/HistoryStatistics.h"
 
+class QLabel;
 class QRadioButton;
 class QTableWidget;
 
@@ -40,6 +41,7 @@ class WeakFactsPanel : public QWidget {
  private:
   void paintCells();
 
+  QLabel* factsCaption_;
   QTableWidget* facts_;
   QTableWidget* missedTable_;
   QRadioButton* byErrors_;

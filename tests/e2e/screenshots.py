@@ -16,6 +16,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from learner import DRILLS, LIST, LOG, MAIN, MULTABLE, SETTINGS, Drill, correct_answer  # noqa: E402
 from zorbin_session import Session, find  # noqa: E402
 
+HISTORY = "学習の記録"
+
 ROWS = {
     "LogData(1)": "2026/12/01,午前 09:01,10,2,2,4,90,－,",
     "LogData(2)": "2026/12/03,午後 01:30,20,3,1,6,75,＋,",
@@ -88,6 +90,21 @@ def shoot(program, folder, scale):
         grab(session, LOG, out("log"))
         menu_end(session, log)
         session.wait_gone(LOG)
+
+        # The learning history holds the sheets worked above and the rows of the log.
+        session.activate(main)
+        session.key("ctrl+h")
+        history = session.wait_window(HISTORY)
+        session.activate(history)
+        session.key("Down")
+        session.key("Up")
+        grab(session, HISTORY, out("history-sheets"))
+        session.key("alt+2")
+        grab(session, HISTORY, out("history-charts"))
+        session.key("alt+3")
+        grab(session, HISTORY, out("history-weak"))
+        menu_end(session, history)
+        session.wait_gone(HISTORY)
 
         session.activate(main)
         session.key("ctrl+k")

@@ -22,7 +22,8 @@
 #include "history/ProgressChart.h"
 #include "history/SqliteHistoryStore.h"
 #include "history/WeakFactsPanel.h"
-#include "platform/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/MemoryBackend.h"
 
 using namespace zorbin;
 
@@ -228,7 +229,8 @@ TEST_F(HistoryWindowTest, WeakFactsFromTheTableAndOneDigitMultiplications) {
   EXPECT_EQ(grid.cell(6, 7).asked, 1);
   EXPECT_EQ(grid.cell(3, 12 % 9).asked, 0) << "12 x 3 is no fact of the table";
   const QTableWidgetItem* cell = window->weakFacts()->factTable()->item(6, 7);
-  EXPECT_EQ(cell->text(), QStringLiteral("67％"));
+  EXPECT_EQ(cell->text(), QStringLiteral("67")) << "per cent wrong";
+  EXPECT_EQ(cell->data(Qt::AccessibleTextRole).toString(), QStringLiteral("7 × 8 67％"));
   EXPECT_TRUE(cell->toolTip().contains(QStringLiteral("出題 3 回・誤り 2 回"))) << cell->toolTip().toStdString();
 
   const std::vector<MissedOfKind>& missed = window->weakFacts()->missed();
