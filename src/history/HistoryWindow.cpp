@@ -661,5 +661,4 @@ void HistoryWindow::deleteAllChosen() {
   reload();
 }
 
-
 }  // namespace zorbin

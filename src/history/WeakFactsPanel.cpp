@@ -151,9 +151,9 @@ void WeakFactsPanel::paintCells() {
       const FactCell& cell = grid_.cell(r, c);
       QString shown = QStringLiteral("－");
       if (cell.asked > 0) {
-        shown = byTime ? (cell.medianMillis ? QString::number(*cell.medianMillis / 1000.0, 'f', 1)
-                                            : QStringLiteral("－"))
-                       : QString::number(static_cast<int>(cell.errorRate() * 100 + 0.5));
+        shown = byTime
+                    ? (cell.medianMillis ? QString::number(*cell.medianMillis / 1000.0, 'f', 1) : QStringLiteral("－"))
+                    : QString::number(static_cast<int>(cell.errorRate() * 100 + 0.5));
       }
       QString tip = QStringLiteral("%1 × %2 = %3\n").arg(r).arg(c).arg(r * c);
       tip += cell.asked == 0 ? QStringLiteral("まだ出題されていません")
@@ -171,10 +171,10 @@ void WeakFactsPanel::paintCells() {
       }
       item->setText(shown);
       item->setToolTip(plainTip(tip));
-      item->setData(Qt::AccessibleTextRole,
-                    QStringLiteral("%1 × %2 ").arg(r).arg(c) + shown + (cell.asked == 0 ? QString()
-                                                                        : byTime ? QStringLiteral("秒")
-                                                                                 : QStringLiteral("％")));
+      item->setData(Qt::AccessibleTextRole, QStringLiteral("%1 × %2 ").arg(r).arg(c) + shown +
+                                                (cell.asked == 0 ? QString()
+                                                 : byTime        ? QStringLiteral("秒")
+                                                                 : QStringLiteral("％")));
       item->setBackground(cellColour(cell, byTime, typical));
       item->setForeground(Qt::black);
     }

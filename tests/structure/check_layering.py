@@ -17,7 +17,7 @@ ALLOWED = {
     "drills": {"core", "platform", "common"},
     "log": {"core", "platform", "common"},
     "settings": {"core", "platform", "common"},
-    "history": {"core"},
+    "history": {"core", "platform", "common"},
     "classroom": {"core", "history"},
 }
 
