@@ -7,7 +7,7 @@ import signal
 import tempfile
 import time
 
-from learner import LIST, LOG, MAIN, Drill, LearnerTest, answer_message, main, program, quit_from_menu
+from learner import DATE, LIST, LOG, MAIN, Drill, LearnerTest, answer_message, main, program, quit_from_menu
 from wayland_session import WaylandSession
 from zorbin_session import find, find_all, text_of, wait_for
 
@@ -31,6 +31,8 @@ class WaylandDesktop(LearnerTest):
         # The program chose Xwayland: its windows are X11 windows there.
         main_window = session.wait_window(MAIN, timeout=30)
         session.activate(main_window)
+        # The clock's date in the status bar.
+        self.assertTrue(find_all(session.top(MAIN), role_name="label", predicate=lambda n: DATE.match(n.name)))
         session.key("ctrl+s")
         drill = Drill(session, "subtract")
         session.wait_window(LIST)
