@@ -53,7 +53,7 @@ if [[ -z $package ]]; then
   cmake -S . -B build-clean-install -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZORBIN_BUILD_TESTS=OFF -DZORBIN_BUILD_BENCH=OFF >/dev/null
   cmake --build build-clean-install --parallel 4 >/dev/null
-  (cd build-clean-install && rm -f zorbin_*.deb && cpack -G DEB >/dev/null)
+  (cd build-clean-install && rm -f zorbin_*.deb && cpack -G DEB >/dev/null 2>&1)
   package=$(ls build-clean-install/zorbin_*.deb)
   package=$(realpath "$package")
 fi
@@ -104,7 +104,7 @@ step "apt install ./$(basename "$package")"
 in_system apt-get update -q >/dev/null || fail "apt-get update in the new system"
 in_system env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./tmp/$(basename "$package")" \
   >"$root/tmp/apt.log" 2>&1 || { tail -20 "$root/tmp/apt.log"; fail "apt install of the package"; }
-grep -E '^(Setting up|[0-9]+ upgraded)' "$root/tmp/apt.log" | tail -1
+grep -E '^[0-9]+ upgraded' "$root/tmp/apt.log" || true
 step "installed: $(chroot "$root" dpkg-query -f '.\n' -W | wc -l) packages, $(du -sm --exclude=proc --exclude=sys --exclude=dev "$root" | cut -f1) MB"
 missing=$(in_system sh -c 'ldd /usr/lib/zorbin/zorbin /usr/lib/zorbin/*.so' | grep 'not found' || true)
 [[ -z $missing ]] || fail "libraries not found: $missing"
