@@ -143,8 +143,7 @@ class DrillSessions(LearnerTest):
             session.key("Return")
             wait_for("problem %d answered" % frame.number, lambda: extents(frame.box)[2] == 0)
         self.assertEqual(drill.frame(2).mark(), "正解")
-        session.activate(drill.window)
-        session.key("alt+F4")
+        session.close_window(drill.window)
         session.wait_gone(drill.caption)
         session.wait_gone(LIST)
         position = session.settings()["Position"]

@@ -37,8 +37,7 @@ class StartAndExit(LearnerTest):
         self.assertEqual([t.name for t in session.tops() if _showing(t)], [MAIN])
         session.x("xdotool", "windowmove", "--sync", str(main_window), "100", "80")
         time.sleep(0.5)
-        session.activate(main_window)
-        session.key("alt+F4")
+        session.close_window(main_window)
         self.assertEqual(session.wait_exit(), 0)
         position = session.settings()["Position"]
         left, top = int(position["A_Left"]), int(position["A_Top"])

@@ -161,10 +161,17 @@ class Session:
     # -- X server and window manager ------------------------------------------------------
     def _start_x(self, size):
         self.display = self.input_display = self._start_xvfb(size)
-        openbox = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=self.display),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(openbox)
-        wait_for("openbox", lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+        # On a loaded machine openbox now and then gives up at once, before it takes the screen;
+        # another one is started then (a window manager that runs but never takes it still fails).
+        for _ in range(3):
+            openbox = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=self.display),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.processes.append(openbox)
+            wait_for("openbox", lambda: openbox.poll() is not None or "window id" in self.x(
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+            if openbox.poll() is None:
+                return
+        raise SessionError("openbox ended at once, three times")
 
     def _start_xvfb(self, size):
         """Starts an Xvfb on a display it picks itself; that display's name."""
@@ -214,6 +221,12 @@ class Session:
     def activate(self, window):
         self.x("xdotool", "windowactivate", "--sync", str(window))
         wait_for("focus on %d" % window, lambda: self.active_window() == window)
+
+    def close_window(self, window):
+        """Asks the window manager to close the window, as its close box or Alt+F4 does, but
+        without a key: a key reaches the window manager's binding only once it has settled
+        after a focus change, and under load a key sent at once goes to the program itself."""
+        _ask_window_manager(self.display, window, "_NET_CLOSE_WINDOW", [0, 2])
 
     def active_window(self):
         out = self.x("xdotool", "getactivewindow", check=False).strip()
@@ -333,6 +346,44 @@ class Session:
 
     def __exit__(self, *exc):
         self.close()
+
+
+def _ask_window_manager(display_name, window, request, values):
+    """Sends the window manager the EWMH client message `request` about the window, with up to
+    five long values, as a pager does."""
+    import ctypes
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("padding", ctypes.c_long * 24)]
+
+    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(ClientMessage)]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(display_name.encode())
+    if not display:
+        raise SessionError("cannot open the display " + display_name)
+    try:
+        client_message, substructure_notify, substructure_redirect = 33, 1 << 19, 1 << 20
+        event = ClientMessage(type=client_message, send_event=1, display=display, window=window,
+                              message_type=xlib.XInternAtom(display, request.encode(), 0), format=32)
+        for index, value in enumerate(values):
+            event.data[index] = value
+        if not xlib.XSendEvent(display, xlib.XDefaultRootWindow(display), 0,
+                               substructure_notify | substructure_redirect, ctypes.byref(event)):
+            raise SessionError("the window manager was not sent " + request)
+        xlib.XSync(display, 0)
+    finally:
+        xlib.XCloseDisplay(display)
 
 
 def _grab(display_name, window, width, height, x=0, y=0):
