@@ -58,7 +58,15 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     const bool number = index.column() >= Problems && index.column() <= Average;
     return QVariant::fromValue(Qt::Alignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter));
   }
-  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+  if (role == Qt::AccessibleTextRole) {
+    // A screen reader says something for an empty cell too.
+    const QString shown = data(index, Qt::DisplayRole).toString();
+    if (!shown.isEmpty()) return shown;
+    static const char* const kNothing[ColumnCount] = {"", "時刻なし", "", "問題数なし", "",
+                                                      "", "秒数なし", "", "保存なし",   "ふつうの練習"};
+    return QString::fromUtf8(kNothing[index.column()]);
+  }
+  if (role != Qt::DisplayRole) return {};
   switch (index.column()) {
     case Date:
       return dateOf(s->startedAt);

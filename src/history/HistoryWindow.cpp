@@ -80,6 +80,8 @@ QTableView* tableView(const QString& name, const QString& accessibleName, QWidge
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
   view->horizontalHeader()->setHighlightSections(false);
   view->setWordWrap(false);
+  // Tab leaves the table for the next control; the arrow keys move inside it.
+  view->setTabKeyNavigation(false);
   return view;
 }
 

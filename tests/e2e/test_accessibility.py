@@ -17,6 +17,7 @@ from zorbin_session import describe, extents, find_all, wait_for, walk
 CONTROLS = {"push button", "toggle button", "check box", "radio button", "text", "page tab", "combo box",
             "spin button", "slider", "scroll bar", "menu item", "image", "password text", "list", "table"}
 ROW = ("2026/12/01,午前 09:01,10,2,2,4,90,－,")
+HISTORY = "学習の記録"
 
 
 def _state(node, state):
@@ -76,15 +77,17 @@ class Accessibility(LearnerTest):
                 reached.update(focus)
                 session.key("Tab")
                 time.sleep(0.02)
-            # Tab enters a group of radio buttons at its checked one and a tab bar at its
-            # current tab; the arrow keys (and Ctrl+Tab) move on inside them.
+            # Tab enters a group of radio buttons at its checked one, a tab bar at its
+            # current tab and a table at its current cell; the arrow keys (and Ctrl+Tab) move
+            # on inside them.
             groups = {(n.getRoleName(), _key(n.parent)) for n in _controls(window) if _key(n) in reached}
             missed = [_place(n) for n in _controls(window)
                       if _state(n, pyatspi.STATE_FOCUSABLE) and _state(n, pyatspi.STATE_ENABLED)
                       and n.getRoleName() not in ("menu item", "list item") and not _in_toolbar(n)
                       and _key(n) not in reached
                       and not (n.getRoleName() in ("radio button", "page tab")
-                               and (n.getRoleName(), _key(n.parent)) in groups)]
+                               and (n.getRoleName(), _key(n.parent)) in groups)
+                      and not (n.getRoleName() == "table cell" and _key(n.parent) in reached)]
             if missed:
                 report.append("%s: not reached by Tab: %s" % (title, "; ".join(missed)))
 
@@ -108,11 +111,11 @@ class Accessibility(LearnerTest):
             session.key("x")
             session.wait_gone(caption)
 
-        for shortcut, title in (("ctrl+t", MULTABLE), ("ctrl+r", LOG)):
+        for shortcut, title in (("ctrl+t", MULTABLE), ("ctrl+r", LOG), ("ctrl+h", HISTORY)):
             session.activate(main_window)
             session.key(shortcut)
             session.activate(session.wait_window(title))
-            self.survey(session, title, report, tab_round=(title == LOG))
+            self.survey(session, title, report, tab_round=(title != MULTABLE))
             session.key("alt+f")
             time.sleep(0.3)
             session.key("x")
