@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a release build and runs every one of them in one go: the core
-# (sheet generation, loading the settings), the drill windows, the results log, and the
-# start-up of the whole program against a bare window. Usage: bench/run-all.sh [build-dir]
+# (sheet generation, loading the settings), the drill windows, the results log, the learning
+# history, and the start-up of the whole program against a bare window.
+# Usage: bench/run-all.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
@@ -13,7 +14,7 @@ export XDG_CONFIG_HOME
 XDG_CONFIG_HOME=$(mktemp -d)
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
-for program in zorbin_bench drill_bench log_bench classroom_bench; do
+for program in zorbin_bench drill_bench log_bench history_bench classroom_bench; do
   echo "== $program"
   "$build/bin/$program" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^(-+|Run on|CPU Caches|  L[123]|Load Average|\*\*\*)' || true
 done

@@ -253,8 +253,14 @@ QWidget* HistoryWindow::buildSheetsTab() {
   sheetView_->setSortingEnabled(true);
   sheetView_->horizontalHeader()->setSortIndicatorShown(false);
   sheetView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  for (int column : {SheetTableModel::Date, SheetTableModel::Time}) {
-    sheetView_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  // Dates and times are as wide as their pattern: measuring thousands of rows would hold up
+  // every redraw.
+  const QFontMetrics metrics(sheetView_->font());
+  const std::pair<int, const char*> patterns[] = {{SheetTableModel::Date, "0000/00/00"},
+                                                  {SheetTableModel::Time, "00:00"}};
+  for (const auto& [column, pattern] : patterns) {
+    sheetView_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+    sheetView_->horizontalHeader()->resizeSection(column, metrics.horizontalAdvance(QLatin1String(pattern)) + 16);
   }
   connect(sheetView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { showSheet(current.row()); });
