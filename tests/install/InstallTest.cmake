@@ -87,8 +87,10 @@ endforeach()
 string(REGEX MATCHALL "<image[^>]*>[^<]*</image>" images "${component}")
 require("the metainfo shows no screenshots" images)
 foreach(image ${images})
-  string(REGEX REPLACE ".*/([^/<]+)</image>" "\\1" picture "${image}")
-  require("the screenshot ${picture} is not a picture of docs/" EXISTS ${SOURCE_DIR}/docs/${picture})
+  string(REGEX REPLACE "<image[^>]*>(.*)</image>" "\\1" address "${image}")
+  string(REPLACE "${SCREENSHOTS_URL}" "" picture "${address}")
+  require("the screenshot ${address} is not a picture of docs/ under ${SCREENSHOTS_URL}"
+          EXISTS ${SOURCE_DIR}/docs/${picture} AND NOT picture STREQUAL address)
 endforeach()
 execute_process(COMMAND desktop-file-validate ${share}/applications/zorbin.desktop
   RESULT_VARIABLE valid OUTPUT_VARIABLE report ERROR_VARIABLE report)
