@@ -23,7 +23,9 @@
 #include "history/SqliteHistoryStore.h"
 #include "history/WeakFactsPanel.h"
 #include "support/FakePlatform.h"
+#include "support/HostileTexts.h"
 #include "support/MemoryBackend.h"
+#include "support/PlainTextCheck.h"
 
 using namespace zorbin;
 
@@ -421,6 +423,53 @@ TEST_F(HistoryWindowTest, EveryControlHasANameAndTheKeyboardReachesIt) {
   EXPECT_EQ(action(*window, "mnuFilePrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
   EXPECT_EQ(action(*window, "mnuHelpContext_KeyWord(0)")->shortcut(), QKeySequence(Qt::Key_F1));
 }
+
+// A learner's name and what was typed come from the store: every place the window shows
+// them, on every tab, shows them as plain text.
+class HostileHistory : public testing::TestWithParam<testsupport::HostileText> {};
+
+TEST_P(HostileHistory, TheWindowShowsStoredTextAsItIs) {
+  const QString text = QString::fromStdString(GetParam().text);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+  {
+    SqliteHistoryStore history(path);
+    ASSERT_TRUE(history.open());
+    const LearnerRecord learner = *history.learner(GetParam().text);
+    const std::vector<SheetWithAnswers> sheets{
+        sheet(learner, SheetKind::Addition, 1, {answer(1, {2, 3}, 5, GetParam().text), answer(2, {2, 3}, 5, "5")}),
+        sheet(learner, SheetKind::MultTable, 1, {answer(1, {6, 7}, 42, GetParam().text)})};
+    ASSERT_TRUE(history.addSheets(sheets));
+  }
+  MemoryBackend store;
+  AppState state{store};
+  state.programDir = QCoreApplication::applicationDirPath().toStdString();
+  state.settings.set(keys::OptSol, GetParam().text);
+  FakePlatform platform;
+  NoWindowOpener opener;
+  HistoryWindow window(state, platform, opener, path, nullptr, [] { return kNow; });
+  window.show();
+  EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("History.Learner"))->currentText(), text);
+  auto* view = window.findChild<QTableView*>(QStringLiteral("History.Sheets"));
+  view->selectionModel()->setCurrentIndex(view->model()->index(1, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  EXPECT_EQ(window.answerModel()->index(0, AnswerTableModel::Typed).data().toString(), text);
+  auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("History.Tabs"));
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    tabs->setCurrentIndex(tab);
+    const QStringList markup = testsupport::markupShowing(window, text);
+    EXPECT_TRUE(markup.isEmpty()) << "tab " << tab << ": " << markup.join(QLatin1Char('\n')).toStdString();
+  }
+  const QTableWidgetItem* lastWrong = window.weakFacts()->missedTable()->item(0, 4);
+  ASSERT_NE(lastWrong, nullptr);
+  EXPECT_EQ(lastWrong->text(), text);
+  // A tooltip shows a line break as a line break, whichever characters made it.
+  EXPECT_EQ(testsupport::toolTipAsShown(lastWrong->toolTip()),
+            QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HostileHistory, testing::ValuesIn(testsupport::hostileTexts()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlainTip, MarkupInATooltipIsShownAsText) {
   EXPECT_EQ(plainTip(QString()), QString());
