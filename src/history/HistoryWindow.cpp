@@ -157,6 +157,15 @@ HistoryWindow::HistoryWindow(AppState& state, Platform& platform, WindowOpener& 
 
 HistoryWindow::~HistoryWindow() = default;
 
+void HistoryWindow::setReadOnly() {
+  readOnly_ = true;
+  for (QAction* action : {practise_, deleteLearner_, deleteAll_}) action->setEnabled(false);
+}
+
+void HistoryWindow::addToFilterBar(QWidget* widget) {
+  findChild<QWidget*>(QStringLiteral("History.Filters"))->layout()->addWidget(widget);
+}
+
 void HistoryWindow::buildMenu() {
   auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
@@ -336,8 +345,8 @@ void HistoryWindow::fillLearners() {
   }
   if (learners_.empty()) learner_->addItem(text(learnerDisplayName(current)), QString());
   learner_->setCurrentIndex(chosen);
-  deleteLearner_->setEnabled(!learners_.empty());
-  deleteAll_->setEnabled(!learners_.empty());
+  deleteLearner_->setEnabled(!readOnly_ && !learners_.empty());
+  deleteAll_->setEnabled(!readOnly_ && !learners_.empty());
 }
 
 SheetQuery HistoryWindow::query() const {

@@ -63,6 +63,11 @@ class HistoryWindow : public QDialog {
   ProgressChart* timeChart() const { return timeChart_; }
   // Builds the charts now (they are built when first shown).
   void prepareCharts();
+  // A history this window only shows (a learner's copied off the classroom server for the
+  // teacher): nothing is practised or deleted in it.
+  void setReadOnly();
+  // A widget of the caller's at the end of the filter bar (the classroom's line).
+  void addToFilterBar(QWidget* widget);
   // What the charts show for the sheets on display.
   std::pair<ChartData, ChartData> chartData() const;
 
@@ -124,6 +129,7 @@ class HistoryWindow : public QDialog {
   QAction* practise_ = nullptr;
   QAction* deleteLearner_ = nullptr;
   QAction* deleteAll_ = nullptr;
+  bool readOnly_ = false;
   bool chartsStale_ = true;
   bool weakStale_ = true;
   int shownSheet_ = -1;  // the row whose answers are shown

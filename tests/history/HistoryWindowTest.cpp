@@ -409,6 +409,24 @@ TEST_F(HistoryWindowTest, DeletingALearnerOrEverythingAsksFirst) {
   EXPECT_FALSE(action(*window, "mnuEditDeleteAll")->isEnabled());
 }
 
+// A history the window only shows (a learner's, copied off the classroom server for the
+// teacher): its sheets are there, nothing is practised or deleted, whatever learner is chosen.
+TEST_F(HistoryWindowTest, AShownOnlyHistoryIsNeitherPractisedNorDeleted) {
+  auto window = open();
+  window->setReadOnly();
+  choose(*window, "History.Learner", QStringLiteral("ほか"));
+  choose(*window, "History.Learner", QStringLiteral("けい,\"子\""));
+  EXPECT_EQ(window->sheetModel()->rowCount(), 5);
+  for (const char* name : {"mnuEditPractice", "mnuEditDeleteLearner", "mnuEditDeleteAll"}) {
+    EXPECT_FALSE(action(*window, name)->isEnabled()) << name;
+    action(*window, name)->trigger();
+  }
+  SqliteHistoryStore history(path());
+  ASSERT_TRUE(history.open());
+  EXPECT_EQ(history.sheets({}).size(), 6u);
+  EXPECT_TRUE(platform.calls.isEmpty());
+}
+
 TEST_F(HistoryWindowTest, EveryControlHasANameAndTheKeyboardReachesIt) {
   auto window = open();
   for (QWidget* widget : window->findChildren<QWidget*>()) {
