@@ -18,7 +18,7 @@ ALLOWED = {
     "log": {"core", "platform", "common"},
     "settings": {"core", "platform", "common"},
     "history": {"core", "platform", "common"},
-    "classroom": {"core", "history"},
+    "classroom": {"core", "history", "platform", "common"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -1,0 +1,340 @@
+#include "ClassWindow.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "ClassReader.h"
+#include "common/Pictures.h"
+#include "common/WindowOpener.h"
+#include "core/AppState.h"
+#include "core/Csv.h"
+#include "history/HistoryExport.h"
+#include "history/WeakFactsPanel.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+
+namespace zorbin {
+namespace {
+
+const QColor kGrey(0x80, 0x80, 0x80);
+
+struct PeriodChoice {
+  Period period;
+  const char* name;
+};
+constexpr PeriodChoice kPeriods[] = {
+    {Period::Week, "1 週間"}, {Period::Month, "1 か月"}, {Period::ThreeMonths, "3 か月"}, {Period::All, "すべて"}};
+
+enum Column { Name, Account, LastActivity, Sheets, Rate, RateTrend, Seconds, SpeedTrend, ColumnCount };
+const char* const kHeaders[] = {"名前",         "アカウント", "最後の学習", "枚数",
+                                "正解率（％）", "傾向",       "1問の秒数",  "傾向"};
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QString localTime(std::int64_t millis) {
+  if (millis <= 0) return {};
+  return QDateTime::fromMSecsSinceEpoch(millis).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+}
+
+QLabel* whiteLabel(const QString& words, QWidget* parent) {
+  auto* label = new QLabel(words, parent);
+  label->setTextFormat(Qt::PlainText);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(p);
+  return label;
+}
+
+QTableWidgetItem* cell(const QString& shown) {
+  auto* item = new QTableWidgetItem(shown);
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  return item;
+}
+
+// A figure that sorts as a number; empty when there is none.
+QTableWidgetItem* figureCell(const std::optional<double>& value) {
+  auto* item = cell(QString());
+  if (value) item->setData(Qt::DisplayRole, QString::fromStdString(figureText(value)).toDouble());
+  return item;
+}
+
+QString classCaption(const QString& name) { return name.isEmpty() ? QStringLiteral("（学級名なし）") : name; }
+
+// A name for a file: the class name without what a file name cannot hold.
+QString fileNamePart(QString name) {
+  for (QChar& c : name) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
+  }
+  return name.left(40);
+}
+
+}  // namespace
+
+ClassWindow::ClassWindow(AppState& state, Platform& platform, WindowOpener& opener, ClassReader& reader,
+                         QString className, QWidget* parent, std::function<std::int64_t()> clock)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      app_(state),
+      platform_(platform),
+      opener_(opener),
+      reader_(reader),
+      clock_(clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); }),
+      className_(std::move(className)) {
+  setObjectName(QStringLiteral("CLASS"));
+  setWindowTitle(QStringLiteral("学級の記録"));
+  setWindowIcon(picture(QString::fromStdString(state.programDir), QStringLiteral("zorbin")));
+  setWindowModality(Qt::ApplicationModal);
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, kGrey);
+  setPalette(grey);
+  setAutoFillBackground(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(buildFilters());
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("Class.Tabs"));
+  tabs_->setAccessibleName(QStringLiteral("学級の記録の表示"));
+  list_ = new QTableWidget(0, ColumnCount, tabs_);
+  list_->setObjectName(QStringLiteral("Class.List"));
+  list_->setAccessibleName(QStringLiteral("学級の一覧"));
+  QStringList headers;
+  for (const char* header : kHeaders) headers << QString::fromUtf8(header);
+  list_->setHorizontalHeaderLabels(headers);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setAlternatingRowColors(true);
+  list_->setWordWrap(false);
+  list_->verticalHeader()->hide();
+  list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list_->horizontalHeader()->setSectionResizeMode(Name, QHeaderView::Stretch);
+  // In the reader's order (by name) until the teacher sorts by a column.
+  list_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  connect(list_, &QTableWidget::cellDoubleClicked, this, &ClassWindow::openLearnerChosen);
+  tabs_->addTab(list_, QStringLiteral("学級の一覧(&1)"));
+  facts_ = new WeakFactsPanel(tabs_);
+  facts_->setObjectName(QStringLiteral("Class.Facts"));
+  tabs_->addTab(facts_, QStringLiteral("苦手な九九(&2)"));
+  for (int page = 0; page < tabs_->count(); ++page) tabs_->widget(page)->setAutoFillBackground(true);
+  auto* tabArea = new QWidget(this);
+  auto* tabLayout = new QVBoxLayout(tabArea);
+  tabLayout->setContentsMargins(6, 0, 6, 4);
+  tabLayout->addWidget(tabs_);
+  layout->addWidget(tabArea, 1);
+  layout->addWidget(buildButtons());
+
+  connect(&reader_, &ClassReader::loaded, this, &ClassWindow::showView);
+  connect(&reader_, &ClassReader::learnerCopied, this, &ClassWindow::learnerCopied);
+
+  const Twips twips = Twips::forWidget(this);
+  resize(twips.size(12000, 8400));
+  if (parent) move(parent->geometry().center() - rect().center());
+  list_->setFocus();
+}
+
+ClassWindow::~ClassWindow() = default;
+
+QWidget* ClassWindow::buildFilters() {
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("Class.Filters"));
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(8, 6, 8, 6);
+  const auto combo = [&](const QString& caption, const char* name, const QString& accessible) {
+    QLabel* label = whiteLabel(caption, bar);
+    auto* box = new QComboBox(bar);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(accessible);
+    label->setBuddy(box);
+    row->addWidget(label);
+    row->addWidget(box);
+    row->addSpacing(12);
+    return box;
+  };
+  class_ = combo(QStringLiteral("学級(&C)："), "Class.Class", QStringLiteral("学級"));
+  class_->setMinimumContentsLength(10);
+  class_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  class_->addItem(classCaption(className_), className_);
+  period_ = combo(QStringLiteral("期間(&P)："), "Class.Period", QStringLiteral("期間"));
+  for (const PeriodChoice& p : kPeriods) period_->addItem(QString::fromUtf8(p.name), static_cast<int>(p.period));
+  period_->setCurrentIndex(1);
+  auto* again = new QPushButton(QStringLiteral("読み直す(&R)"), bar);
+  again->setObjectName(QStringLiteral("Class.Reload"));
+  again->setAccessibleName(QStringLiteral("読み直す"));
+  row->addWidget(again);
+  state_ = whiteLabel(QString(), bar);
+  state_->setObjectName(QStringLiteral("Class.State"));
+  state_->setAccessibleName(QStringLiteral("学級の記録の状態"));
+  row->addWidget(state_, 1);
+
+  connect(class_, &QComboBox::activated, this, [this] {
+    className_ = class_->currentData().toString();
+    reload();
+  });
+  connect(period_, &QComboBox::activated, this, &ClassWindow::reload);
+  connect(again, &QPushButton::clicked, this, &ClassWindow::reload);
+  return bar;
+}
+
+QWidget* ClassWindow::buildButtons() {
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(8, 4, 8, 8);
+  const auto button = [&](const QString& caption, const char* name, const QString& accessible) {
+    auto* b = new QPushButton(caption, bar);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAccessibleName(accessible);
+    row->addWidget(b);
+    return b;
+  };
+  openLearner_ = button(QStringLiteral("個人の記録(&O)..."), "Class.OpenLearner", QStringLiteral("個人の記録"));
+  exportList_ = button(QStringLiteral("一覧を CSV に(&L)..."), "Class.ExportList", QStringLiteral("一覧を CSV に"));
+  exportSheets_ =
+      button(QStringLiteral("シートを CSV に(&S)..."), "Class.ExportSheets", QStringLiteral("シートを CSV に"));
+  row->addStretch(1);
+  QPushButton* help = button(QStringLiteral("ヘルプ(&H)"), "Class.Help", QStringLiteral("ヘルプ"));
+  QPushButton* close = button(QStringLiteral("閉じる"), "Class.Close", QStringLiteral("閉じる"));
+  for (QPushButton* b : {openLearner_, exportList_, exportSheets_}) b->setEnabled(false);
+  connect(openLearner_, &QPushButton::clicked, this, &ClassWindow::openLearnerChosen);
+  connect(exportList_, &QPushButton::clicked, this, &ClassWindow::exportListChosen);
+  connect(exportSheets_, &QPushButton::clicked, this, &ClassWindow::exportSheetsChosen);
+  connect(help, &QPushButton::clicked, this, &ClassWindow::helpChosen);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  return bar;
+}
+
+std::int64_t ClassWindow::chosenSince() const {
+  return periodStart(static_cast<Period>(period_->currentData().toInt()), clock_());
+}
+
+void ClassWindow::reload() {
+  since_ = chosenSince();
+  state_->setText(QStringLiteral("読み込んでいます…"));
+  state_->setToolTip(QString());
+  reader_.load(className_, since_);
+}
+
+void ClassWindow::showView(const ClassView& view) {
+  if (view.className != className_ || view.since != since_) return;
+  // A teacher's machine may name no class: the first class of the server is shown then.
+  if (className_.isEmpty() && view.problem.isEmpty() && !view.classNames.isEmpty() &&
+      !view.classNames.contains(QString())) {
+    className_ = view.classNames.first();
+    reload();
+    return;
+  }
+  view_ = view;
+  if (!view.problem.isEmpty()) {
+    state_->setText(QStringLiteral("学級の記録を読めません。"));
+    state_->setToolTip(Qt::convertFromPlainText(view.problem));
+  } else {
+    state_->setText(QStringLiteral("%1 人・シート %2 枚").arg(view.learners.size()).arg(view.sheets.size()));
+    state_->setToolTip(QString());
+    QStringList names = view.classNames;
+    if (!names.contains(className_)) names.prepend(className_);
+    class_->clear();
+    for (const QString& name : names) class_->addItem(classCaption(name), name);
+    class_->setCurrentIndex(static_cast<int>(names.indexOf(className_)));
+  }
+  fillList();
+  facts_->showFigures(view.facts, {});
+  const bool shown = view.problem.isEmpty();
+  openLearner_->setEnabled(shown && !view.learners.empty());
+  exportList_->setEnabled(shown);
+  exportSheets_->setEnabled(shown);
+}
+
+void ClassWindow::fillList() {
+  list_->setSortingEnabled(false);
+  list_->setRowCount(static_cast<int>(view_.learners.size()));
+  for (int row = 0; row < list_->rowCount(); ++row) {
+    const ClassLearnerSummary& learner = view_.learners[static_cast<std::size_t>(row)];
+    QTableWidgetItem* name = cell(text(learnerDisplayName(learner.learner.name)));
+    name->setData(Qt::UserRole, row);
+    list_->setItem(row, Name, name);
+    list_->setItem(row, Account, cell(text(learner.account)));
+    list_->setItem(row, LastActivity, cell(localTime(learner.lastActivity)));
+    QTableWidgetItem* sheets = cell(QString());
+    sheets->setData(Qt::DisplayRole, learner.sheets);
+    list_->setItem(row, Sheets, sheets);
+    list_->setItem(row, Rate, figureCell(learner.rate));
+    list_->setItem(row, RateTrend, cell(text(trendMark(learner.rateTrend))));
+    list_->setItem(row, Seconds, figureCell(learner.secondsPerProblem));
+    list_->setItem(row, SpeedTrend, cell(text(trendMark(learner.speedTrend))));
+  }
+  list_->setSortingEnabled(true);
+  if (list_->rowCount() > 0) list_->selectRow(0);
+}
+
+void ClassWindow::openLearnerChosen() {
+  const int row = list_->currentRow();
+  if (row < 0 || !copyingName_.isEmpty()) return;
+  const int index = list_->item(row, Name)->data(Qt::UserRole).toInt();
+  const LearnerRecord& learner = view_.learners[static_cast<std::size_t>(index)].learner;
+  copyingName_ = text(learnerDisplayName(learner.name));
+  state_->setText(QStringLiteral("%1 さんの記録を読み込んでいます…").arg(copyingName_));
+  reader_.copyLearner(className_, learner, copyDir_.filePath(QStringLiteral("learner-%1.sqlite").arg(++copies_)));
+}
+
+void ClassWindow::learnerCopied(const QString& historyPath, const QString& problem) {
+  const QString name = copyingName_;
+  copyingName_.clear();
+  if (name.isEmpty()) return;
+  state_->setText(QStringLiteral("%1 人・シート %2 枚").arg(view_.learners.size()).arg(view_.sheets.size()));
+  if (!problem.isEmpty()) {
+    platform_.showMessage(this, QStringLiteral("%1 さんの記録を読めません。\n%2").arg(name, problem),
+                          QStringLiteral("学級の記録"), MessageIcon::Exclamation);
+    return;
+  }
+  emit learnerViewReady(historyPath, name);
+}
+
+QString ClassWindow::chooseCsvFile(const QString& title, const QString& name) {
+  FileOpenRequest request;
+  request.title = title;
+  request.filter = QStringLiteral("CSV ファイル (*.csv)");
+  request.initialDir = QDir::homePath();
+  request.initialName = name + QStringLiteral("-") + fileNamePart(className_) + QStringLiteral(".csv");
+  return platform_.chooseFileToSave(this, request);
+}
+
+void ClassWindow::exportListChosen() {
+  const QString path = chooseCsvFile(QStringLiteral("学級の一覧を CSV に"), QStringLiteral("学級の一覧"));
+  if (path.isEmpty()) return;
+  std::string content(kUtf8ByteOrderMark);
+  content += csvRecord(classListCsvHeader());
+  for (const ClassLearnerSummary& learner : view_.learners) {
+    content += csvRecord(classListCsvFields(learner, localTime(learner.lastActivity).toStdString()));
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), static_cast<qint64>(content.size())) < 0 ||
+      !file.commit()) {
+    platform_.showMessage(this, QStringLiteral("CSV ファイルに書けません。\n%1").arg(file.errorString()),
+                          QStringLiteral("学級の記録"), MessageIcon::Exclamation);
+  }
+}
+
+void ClassWindow::exportSheetsChosen() {
+  const QString path = chooseCsvFile(QStringLiteral("学級のシートを CSV に"), QStringLiteral("学級のシート"));
+  if (path.isEmpty()) return;
+  const QString problem = HistoryExport(view_.names).writeSheets(path, view_.sheets);
+  if (!problem.isEmpty()) {
+    platform_.showMessage(this, QStringLiteral("CSV ファイルに書けません。\n%1").arg(problem),
+                          QStringLiteral("学級の記録"), MessageIcon::Exclamation);
+  }
+}
+
+void ClassWindow::helpChosen() { opener_.openHelp(HelpCommand::Context, kHelpTopic); }
+
+}  // namespace zorbin
