@@ -1,10 +1,16 @@
 #include "ProgramWindows.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <optional>
 
+#include "classroom/ClassReader.h"
+#include "classroom/ClassWindow.h"
+#include "classroom/ClassroomUploader.h"
 #include "core/AppState.h"
 #include "drills/AnswerListWindow.h"
 #include "drills/DrillWindow.h"
@@ -212,12 +218,61 @@ void ProgramWindows::openHistory(QWidget* parent) {
   history_->prepare(state_.settings.value(keys::OptSol));
   history_->flush(5000);
   HistoryWindow window(state_, platform_, *this, history_->path(), parent);
+  if (classroom_) addClassroom(window);
   std::optional<PracticeRequest> practice;
   connect(&window, &HistoryWindow::practiseRequested, this,
           [&practice](const PracticeRequest& request) { practice = request; });
   emit modalWindowOpened(&window);
   window.exec();
   if (practice) openPractice(*practice, parent);
+}
+
+void ProgramWindows::setClassroom(const ClassroomConfig& config, ClassroomUploader& uploader) {
+  classroom_ = config;
+  uploader_ = &uploader;
+}
+
+void ProgramWindows::addClassroom(HistoryWindow& window) {
+  auto* line = new QLabel(&window);
+  line->setObjectName(QStringLiteral("History.Classroom"));
+  line->setAccessibleName(QStringLiteral("学級の記録への送信"));
+  line->setTextFormat(Qt::PlainText);
+  QPalette white = line->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  line->setPalette(white);
+  const auto show = [line](const ClassroomStatus& status) {
+    line->setText(classroomStatusLine(status));
+    // The reason of a failure, for the administrator; the learner is not troubled with it.
+    line->setToolTip(status.problem.isEmpty() ? QString() : Qt::convertFromPlainText(status.problem));
+  };
+  show(uploader_->status());
+  connect(uploader_, &ClassroomUploader::statusChanged, line, show);
+  window.addToFilterBar(line);
+
+  auto* classButton = new QPushButton(QStringLiteral("学級の記録(&G)..."), &window);
+  classButton->setObjectName(QStringLiteral("History.Class"));
+  classButton->setAccessibleName(QStringLiteral("学級の記録"));
+  classButton->hide();
+  window.addToFilterBar(classButton);
+  if (!classReader_) classReader_ = std::make_unique<ClassReader>(*classroom_);
+  connect(classReader_.get(), &ClassReader::roleKnown, classButton,
+          [classButton](bool teacher) { classButton->setVisible(teacher); });
+  connect(classButton, &QPushButton::clicked, this, [this, &window] { openClass(&window); });
+  classReader_->checkRole();
+}
+
+void ProgramWindows::openClass(QWidget* parent) {
+  ClassWindow window(state_, platform_, *this, *classReader_, classroom_->className, parent);
+  connect(&window, &ClassWindow::learnerViewReady, this, [this, &window](const QString& path, const QString& name) {
+    HistoryWindow learner(state_, platform_, *this, path, &window);
+    learner.setReadOnly();
+    learner.setWindowTitle(QStringLiteral("学習の記録 ― %1").arg(name));
+    emit modalWindowOpened(&learner);
+    learner.exec();
+  });
+  emit modalWindowOpened(&window);
+  window.reload();
+  window.exec();
 }
 
 void ProgramWindows::openPractice(const PracticeRequest& request, QWidget* parent) {

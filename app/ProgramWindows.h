@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "classroom/ClassroomConfig.h"
 #include "common/WindowOpener.h"
 #include "core/FinishedSheet.h"
 #include "history/HistoryRecorder.h"
@@ -16,8 +18,11 @@ namespace zorbin {
 
 struct AppState;
 class AnswerListWindow;
+class ClassReader;
+class ClassroomUploader;
 class DrillWindow;
 class HelpViewer;
+class HistoryWindow;
 struct PracticeRequest;
 class LogWindow;
 class MainWindow;
@@ -55,6 +60,11 @@ class ProgramWindows : public QObject, public WindowOpener {
   // are ended in the history and everything handed to it is written.
   void finishHistory();
 
+  // The classroom the administrator configured, and the uploader sending this machine's
+  // history to it (which outlives the windows). 学習の記録 then shows what waits to be
+  // sent, and to a teacher's role the class (学級の記録).
+  void setClassroom(const ClassroomConfig& config, ClassroomUploader& uploader);
+
  signals:
   // A modal window was built and is about to run; tests drive it from here.
   void modalWindowOpened(QWidget* window);
@@ -70,6 +80,11 @@ class ProgramWindows : public QObject, public WindowOpener {
   // A message about the history waits until no sheet is being worked.
   void tellAboutHistory(const QString& text, MessageIcon icon);
   void showHistoryNotices();
+  // The classroom's line in 学習の記録, and its 学級の記録 button once the server knows the
+  // role as a teacher's.
+  void addClassroom(HistoryWindow& window);
+  // 学級の記録, modal over parent; a learner's own view opens over it, read only.
+  void openClass(QWidget* parent);
 
   AppState& state_;
   Platform& platform_;
@@ -87,6 +102,11 @@ class ProgramWindows : public QObject, public WindowOpener {
     MessageIcon icon;
   };
   QList<Notice> historyNotices_;
+  std::optional<ClassroomConfig> classroom_;
+  ClassroomUploader* uploader_ = nullptr;
+  // Reads the classroom server for the windows; made on first use, kept to the end so that
+  // a window never waits for its thread to finish.
+  std::unique_ptr<ClassReader> classReader_;
 };
 
 }  // namespace zorbin

@@ -92,6 +92,7 @@ int main(int argc, char* argv[]) {
   if (const auto config = zorbin::findClassroomConfig()) {
     classroom = std::make_unique<zorbin::ClassroomUploader>(*config, zorbin::SqliteHistoryStore::defaultPath());
     classroom->start();
+    windows.setClassroom(*config, *classroom);
   }
 
   zorbin::StartupHooks hooks;
