@@ -54,19 +54,22 @@ picture() {
   done
 }
 
-# The program's icon.
-picture zorbin ":256" "-48:48"
+# The program's icon: 256 px for the desktop's menu; the window icon at the sizes window
+# managers ask for, on single and doubled screens.
+picture zorbin ":256" "-16:16" "-24:24" "-32:32" "-48:48" "-64:64" "-96:96"
 
-# Toolbar pictures: drawn on a 16 px grid, shown at 16 px, and at 32 px on a doubled screen.
+# Toolbar pictures: drawn on a 16 px grid, shown at 16 px, and at 24, 32 and 48 px on screens
+# scaled by 1.5, 2 and 3.
 for name in tb_add tb_subtract tb_division tb_multable tb_mult tb_tax tb_log tb_settings \
   tb_about tb_help tb_save tb_back tb_next tb_print tb_editor tb_delete tb_delete_all \
   tb_close tb_color tb_status tb_history tb_csv tb_practice; do
-  picture "$name" "-16:16" "-32:32"
+  picture "$name" "-16:16" "-24:24" "-32:32" "-48:48"
 done
 
-# The marks over the answers and the kind pictures of the drill windows: 32 px, and 64 px.
+# The marks over the answers and the kind pictures of the drill windows: 32 px, and 48 and
+# 64 px on screens scaled by 1.5 and 2.
 for name in mark_circle mark_check kind_add kind_subtract kind_division kind_multable; do
-  picture "$name" "-32:32" "-64:64"
+  picture "$name" "-32:32" "-48:48" "-64:64"
 done
 
 # The pointing hand over the About box's links (hot spot: see README.md).

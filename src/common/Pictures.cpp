@@ -1,11 +1,19 @@
 #include "Pictures.h"
 
 #include <QDir>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <algorithm>
+#include <map>
+#include <set>
 
 #include "platform/BoundedFile.h"
 
 namespace zorbin {
 namespace {
+
+constexpr int kRenderedSizes[] = {16, 24, 32, 48, 64, 96};
 
 // Far above any picture of the program; a file larger than this, or a device or a FIFO in
 // its place, is not a picture of ours and is never read.
@@ -13,22 +21,73 @@ constexpr qint64 kMaxPictureBytes = 8 * 1024 * 1024;
 
 bool usable(const QString& file) { return isFileWithin(file, kMaxPictureBytes); }
 
+// A picture from its PNG renderings, each read only when a size that needs it is first
+// drawn. The reader is told the format, so that Qt loads none of its image plugins; what
+// has been read is kept in a plain icon, which also makes the disabled look.
+class RenderedPicture : public QIconEngine {
+ public:
+  explicit RenderedPicture(std::map<int, QString> files) : files_(std::move(files)) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    read(std::max(size.width(), size.height()));
+    return read_.pixmap(size, 1.0, mode, state);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device()->devicePixelRatio();
+    QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+    drawn.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect.topLeft(), drawn);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side =
+        std::min(rendering(std::max(size.width(), size.height()))->first, std::min(size.width(), size.height()));
+    return {side, side};
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const auto& [side, file] : files_) sizes.append(QSize(side, side));
+    return sizes;
+  }
+  QIconEngine* clone() const override { return new RenderedPicture(*this); }
+  QString key() const override { return QStringLiteral("zorbin-rendered-picture"); }
+
+ private:
+  // The smallest rendering at least that large, else the largest.
+  std::map<int, QString>::const_iterator rendering(int side) const {
+    const auto found = files_.lower_bound(side);
+    return found != files_.end() ? found : std::prev(files_.end());
+  }
+  void read(int side) {
+    const auto& [renderedSide, file] = *rendering(side);
+    if (!readSizes_.insert(renderedSide).second) return;
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) read_.addPixmap(QPixmap::fromImage(image));
+  }
+
+  std::map<int, QString> files_;
+  std::set<int> readSizes_;
+  QIcon read_;
+};
+
 }  // namespace
 
 QIcon picture(const QString& programDir, const QString& name) {
   const QDir dir(programDir);
+  std::map<int, QString> renderings;
+  for (const int side : kRenderedSizes) {
+    const QString file = dir.filePath(QStringLiteral("%1-%2.png").arg(name).arg(side));
+    if (usable(file)) renderings.emplace(side, file);
+  }
+  if (!renderings.empty()) return QIcon(new RenderedPicture(std::move(renderings)));
   const QString svg = dir.filePath(name + QStringLiteral(".svg"));
   if (usable(svg)) {
-    QIcon icon(svg);
-    if (!icon.availableSizes().isEmpty() || !icon.pixmap(16, 16).isNull()) return icon;
+    QIcon drawing(svg);
+    if (!drawing.availableSizes().isEmpty() || !drawing.pixmap(16, 16).isNull()) return drawing;
   }
-  QIcon icon;
-  for (const QString& suffix : {QStringLiteral("-16.png"), QStringLiteral("-32.png"), QStringLiteral("-48.png"),
-                                QStringLiteral("-64.png"), QStringLiteral(".png")}) {
-    const QString file = dir.filePath(name + suffix);
-    if (usable(file)) icon.addFile(file);
-  }
-  return icon;
+  const QString single = dir.filePath(name + QStringLiteral(".png"));
+  return usable(single) ? QIcon(single) : QIcon();
 }
 
 QIcon iconFile(const QString& programDir, const QString& fileName) {

@@ -7,8 +7,9 @@
 namespace zorbin {
 
 // Pictures lie beside the executable. A picture by name ("tb_add", "mark_circle") is taken
-// from its SVG when there is one (crisp at any scale), else from "name-16.png",
-// "name-32.png", "name-64.png", "name.png". A missing picture, or anything but a file of a
+// from its renderings at the sizes the windows draw it, "name-16.png" to "name-96.png"
+// (single, scaled and doubled screens), so that no SVG needs reading; from "name.svg" when
+// there are none, else from "name.png". A missing picture, or anything but a file of a
 // picture's size in its place, gives a null icon: nothing is shown and nothing fails.
 QIcon picture(const QString& programDir, const QString& name);
 
