@@ -1,16 +1,14 @@
 #include "ProgramWindows.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextDocument>
-#include <QTimer>
-#include <functional>
 #include <optional>
 
 #include "classroom/ClassReader.h"
 #include "classroom/ClassWindow.h"
 #include "classroom/ClassroomUploader.h"
+#include "common/AfterFirstPaint.h"
 #include "core/AppState.h"
 #include "drills/AnswerListWindow.h"
 #include "drills/DrillWindow.h"
@@ -29,31 +27,6 @@
 #include "shell/MainWindow.h"
 
 namespace zorbin {
-namespace {
-
-// Runs work once, just after the window has been painted for the first time: what the
-// first picture does not need waits until the learner can see it.
-class AfterFirstPaint : public QObject {
- public:
-  AfterFirstPaint(QWidget* window, std::function<void()> work) : QObject(window), work_(std::move(work)) {
-    window->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, watched, std::move(work_));
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> work_;
-};
-
-}  // namespace
 
 ProgramWindows::ProgramWindows(AppState& state, Platform& platform, const QString& historyPath)
     : state_(state),
@@ -85,7 +58,7 @@ SettingsDialog* ProgramWindows::settingsDialog() const { return settings_; }
 
 void ProgramWindows::showMainWindow() {
   main_ = std::make_unique<MainWindow>(state_, platform_, *this);
-  new AfterFirstPaint(main_.get(), [this] { platform_.prepareSound(); });
+  afterFirstPaint(main_.get(), [this] { platform_.prepareSound(); });
   main_->show();
 }
 

@@ -9,7 +9,7 @@ build_packages=(
   # the learning history: its SQLite file, and its charts (whose CMake files need Qt OpenGL's)
   libqt6sql6-sqlite libsqlite3-dev qt6-charts-dev libqt6opengl6-dev
   fonts-noto-cjk fonts-ipafont-mincho fonts-liberation qt6-translations-l10n
-  libx11-dev libxtst-dev mousepad
+  libx11-dev libxtst-dev libfontconfig-dev mousepad
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -17,4 +17,9 @@ enum class Face {
 
 QFont font(Face face, double points, bool bold = false);
 
+// What text in the font is drawn from, without loading its face: the file fontconfig takes
+// for it (path, index, size and time) with the rendering settings it gives. Changes when the
+// face would; empty where fontconfig is not used.
+QString fontSourceKey(const QFont& font);
+
 }  // namespace zorbin

@@ -42,6 +42,9 @@ class Platform {
   // Starts getting the sound output ready on a thread of its own and returns at once, so
   // that the first sound starts as soon as later ones do. Sounds play without it too.
   virtual void prepareSound() = 0;
+  // The user's cache folder for this program, for what can be made anew (the drawn logo).
+  // Empty: nothing is kept.
+  virtual QString cacheFolder() = 0;
   // The running system's version text; only "Windows XP" changes window sizes.
   virtual QString winVersion() = 0;
   // The local time now.

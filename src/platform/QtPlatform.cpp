@@ -12,6 +12,7 @@
 #include <QOperatingSystemVersion>
 #include <QPagedPaintDevice>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 #include <QWidget>
@@ -97,6 +98,11 @@ void QtPlatform::playWave(const WaveBuffer& wave) {
 }
 
 void QtPlatform::prepareSound() { sound_.loadInBackground(); }
+
+QString QtPlatform::cacheFolder() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+      .filePath(QStringLiteral("ZORBIN"));
+}
 
 QString QtPlatform::winVersion() {
 #ifdef Q_OS_WIN

@@ -24,6 +24,7 @@ class QtPlatform : public Platform {
                             MessageButtons buttons) override;
   void playWave(const WaveBuffer& wave) override;
   void prepareSound() override;
+  QString cacheFolder() override;
   QString winVersion() override;
   CivilTime now() override;
   quint64 randomSeed() override;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "common/AfterFirstPaint.h"
 #include "common/ClockStatusBar.h"
 #include "common/Fonts.h"
 #include "common/HelpMenu.h"
@@ -17,6 +18,7 @@
 #include "core/ExitSound.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
+#include "shell/LogoCache.h"
 #include "shell/LogoDrawing.h"
 
 namespace zorbin {
@@ -28,7 +30,7 @@ const QColor kYellow(0xFF, 0xFF, 0x00);
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-struct LogoLabel {
+struct LogoPlace {
   int index;
   const char* text;
   bool yellow;
@@ -38,7 +40,7 @@ struct LogoLabel {
 };
 
 // The yellow copy lies 150 twips up and to the left of the dark one, which is drawn over it.
-constexpr LogoLabel kLogo[] = {
+constexpr LogoPlace kLogo[] = {
     {1, "ぞるびん", true, true, 2903, 2828, 5415, 1365, logo::MinchoAscent},
     {0, "ぞるびん", false, true, 3053, 2978, 5415, 1365, logo::MinchoAscent},
     {6, "for Windows 98/Me/NT/2000/XP", true, false, 3083, 4388, 5595, 405, logo::TimesAscent},
@@ -89,8 +91,10 @@ MainWindow::MainWindow(AppState& state, Platform& platform, WindowOpener& opener
 
 void MainWindow::buildLogo(QWidget* area) {
   const Twips t = Twips::forWidget(this);
-  for (const LogoLabel& logo : kLogo) {
-    auto* label = new QLabel(QString::fromUtf8(logo.text), area);
+  QList<LogoText> texts;
+  QList<LogoLabel*> labels;
+  for (const LogoPlace& logo : kLogo) {
+    auto* label = new LogoLabel(QString::fromUtf8(logo.text), area);
     label->setObjectName(QStringLiteral("Label1(%1)").arg(logo.index));
     label->setFont(logo.japanese ? zorbin::font(Face::MinchoP, 72, true) : zorbin::font(Face::TimesNewRoman, 20.25));
     if (logo.yellow) {
@@ -98,9 +102,36 @@ void MainWindow::buildLogo(QWidget* area) {
       palette.setColor(QPalette::WindowText, kYellow);
       label->setPalette(palette);
     }
-    placeLogoText(label, t.rect(logo.x, logo.y - kToolbarHeightTwips, logo.width, logo.height), logo.ascent);
     label->installEventFilter(this);
+    texts.append({label->text(), label->font(), label->palette().color(QPalette::WindowText),
+                  t.rect(logo.x, logo.y - kToolbarHeightTwips, logo.width, logo.height), logo.ascent});
+    labels.append(label);
   }
+
+  // Drawn before with the same fonts on the same kind of screen: the picture, no face.
+  const QString cacheFolder = platform_.cacheFolder();
+  const qreal ratio = area->devicePixelRatioF();
+  const std::optional<DrawnLogo> drawn = LogoCache(cacheFolder).load(logoKey(texts, kGrey, ratio), ratio);
+  if (drawn && drawn->labels.size() == labels.size()) {
+    const QPixmap picture = QPixmap::fromImage(drawn->picture);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+      labels[i]->setGeometry(drawn->labels[i]);
+      labels[i]->showDrawn(picture, drawn->area);
+    }
+    return;
+  }
+  for (qsizetype i = 0; i < labels.size(); ++i) placeLogoText(labels[i], texts[i].place, texts[i].drawnAscent);
+  if (cacheFolder.isEmpty()) return;
+  // Kept once the learner sees it, as it was drawn.
+  afterFirstPaint(this, [area, labels, texts, cacheFolder] {
+    DrawnLogo logo;
+    for (const LogoLabel* label : labels) {
+      logo.labels.append(label->geometry());
+      logo.area |= label->geometry();
+    }
+    logo.picture = area->grab(logo.area).toImage();
+    LogoCache(cacheFolder).save(logoKey(texts, kGrey, logo.picture.devicePixelRatio()), logo);
+  });
 }
 
 void MainWindow::buildMenus() {

@@ -462,6 +462,38 @@ TEST_F(MainWindowTest, LogoIsShadowedAndNothingIsCutOff) {
   EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1(6)"))->text(), QStringLiteral("for Windows 98/Me/NT/2000/XP"));
 }
 
+// The logo is drawn with its faces once; windows after that show the picture kept in the
+// cache folder, pixel for pixel as the learner saw it, and load no logo face.
+TEST_F(MainWindowTest, LogoIsDrawnOnceThenShownFromTheCacheFolder) {
+  QTemporaryDir cache;
+  platform.cache = cache.path();
+  const QString file = cache.filePath(QStringLiteral("logo-1x.cache"));
+  const auto shown = [this] {
+    MainWindow& w = open();
+    w.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QList<QRect> places;
+    for (const char* name : {"Label1(1)", "Label1(0)", "Label1(6)", "Label1(4)"}) {
+      places.append(w.findChild<QLabel*>(QLatin1String(name))->geometry());
+    }
+    return std::make_pair(w.centralWidget()->grab().toImage(), places);
+  };
+  const auto [drawn, places] = shown();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); })) << "kept once it was painted";
+  const auto [fromCache, cachedPlaces] = shown();
+  EXPECT_EQ(fromCache, drawn);
+  EXPECT_EQ(cachedPlaces, places);
+
+  // What the window shows is the file's picture: its last rows changed in the file show.
+  QFile kept(file);
+  ASSERT_TRUE(kept.open(QIODevice::ReadWrite));
+  QByteArray bytes = kept.readAll();
+  bytes.replace(bytes.size() - 4000, 4000, QByteArray(4000, '\xff'));
+  ASSERT_TRUE(kept.seek(0) && kept.write(bytes) == bytes.size());
+  kept.close();
+  EXPECT_NE(shown().first, drawn);
+}
+
 // --- clock and learner ------------------------------------------------------------------
 
 TEST_F(MainWindowTest, ClockPanelsChangeOnlyOnTheTimerTick) {

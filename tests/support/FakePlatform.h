@@ -44,6 +44,7 @@ class FakePlatform : public Platform {
                             MessageButtons buttons) override;
   void playWave(const WaveBuffer& wave) override;
   void prepareSound() override { ++soundPrepared; }
+  QString cacheFolder() override { return cache; }
   QString winVersion() override { return version; }
   CivilTime now() override { return clock; }
   quint64 randomSeed() override { return seed; }
@@ -80,6 +81,7 @@ class FakePlatform : public Platform {
   // tick, a second Enter). Called with the message index.
   std::function<void(int)> whileMessageOpen;
   QString version = QStringLiteral("Linux");
+  QString cache;  // the cache folder; empty: nothing is kept
   CivilTime clock{2026, 12, 20, 9, 5};
   quint64 seed = 12345;
   bool urlHandlerPresent = true;
