@@ -43,6 +43,15 @@ QFont font(Face face, double points, bool bold) {
   return f;
 }
 
+QFont applicationFont(const QFont& desktopFont) {
+  QStringList families = desktopFont.families();
+  if (families.isEmpty()) families.append(desktopFont.family());
+  families << QStringLiteral("Noto Sans CJK JP") << QStringLiteral("IPAPGothic") << QStringLiteral("IPAGothic");
+  QFont f = desktopFont;
+  f.setFamilies(families);
+  return f;
+}
+
 #ifdef ZORBIN_HAVE_FONTCONFIG
 QString fontSourceKey(const QFont& font) {
   FcPattern* pattern = FcPatternCreate();

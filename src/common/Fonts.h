@@ -17,6 +17,12 @@ enum class Face {
 
 QFont font(Face face, double points, bool bold = false);
 
+// The program's default font: the desktop's, with a Japanese gothic face behind it for what
+// the desktop's face lacks, so that the kana and kanji of the menus and panels come from one
+// face whatever the desktop's language, as on a Japanese desktop (elsewhere the system's
+// fallback would take a second face, a Mincho, for the kanji).
+QFont applicationFont(const QFont& desktopFont);
+
 // What text in the font is drawn from, without loading its face: the file fontconfig takes
 // for it (path, index, size and time) with the rendering settings it gives. Changes when the
 // face would; empty where fontconfig is not used.
