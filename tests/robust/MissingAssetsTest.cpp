@@ -62,9 +62,10 @@ std::vector<Case> cases() {
                                 Damage::RandomBytes};
   for (const char* file : {"SEIKAI.WAV", "BYEBYE.WAV", "MULT2.ICO", "help/index.tsv"})
     for (const Damage damage : everyDamage) all.push_back({file, damage});
-  for (const char* file : {"MACHIGAE.WAV", "MANTEN.WAV", "YOKUDEKI.WAV", "SONOCHOU.WAV", "MOTTOGAN.WAV", "TAX.ICO",
-                           "zorbin.svg", "tb_subtract.svg", "mark_check.svg", "mark_circle.svg", "kind_subtract.svg",
-                           "help/drill-subtract.html", "help/drill-mult.html", "help/help.css"}) {
+  for (const char* file :
+       {"MACHIGAE.WAV", "MANTEN.WAV", "YOKUDEKI.WAV", "SONOCHOU.WAV", "MOTTOGAN.WAV", "TAX.ICO", "zorbin-16.png",
+        "zorbin-32.png", "tb_subtract-16.png", "mark_check-32.png", "mark_circle-32.png", "kind_subtract-32.png",
+        "help/drill-subtract.html", "help/drill-mult.html", "help/help.css"}) {
     all.push_back({file, Damage::Removed});
     all.push_back({file, Damage::RandomBytes});
   }
