@@ -55,8 +55,10 @@ const QList<Command>& everyCommand() {
 ProgramRun::ProgramRun(const QString& programDir, const QString& configHome, qint64 fileSizeLimit) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-  // The learning history of this run alone, never in the home folder of whoever runs the tests.
+  // The learning history and the cache of this run alone, never in the home folder of whoever
+  // runs the tests.
   environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome_.path());
+  environment.insert(QStringLiteral("XDG_CACHE_HOME"), dataHome_.filePath(QStringLiteral("cache")));
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   // No sound server either: the program must stay silent, not wait for one.
   environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));

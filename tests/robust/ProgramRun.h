@@ -70,7 +70,7 @@ class ProgramRun {
  private:
   void watchMemory();
 
-  QTemporaryDir dataHome_;  // the run's own learning history
+  QTemporaryDir dataHome_;  // the run's own learning history and cache
   QProcess process_;
   QString output_;
   QString main_;
