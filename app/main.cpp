@@ -11,6 +11,7 @@
 #include "ProgramWindows.h"
 #include "classroom/ClassroomConfig.h"
 #include "classroom/ClassroomUploader.h"
+#include "common/DeferredStyleIcons.h"
 #include "common/Fonts.h"
 #include "common/Pictures.h"
 #include "core/CommandLine.h"
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication::setApplicationName(QStringLiteral("ZORBIN"));
   QApplication::setFont(zorbin::applicationFont(QApplication::font()));
+  QApplication::setStyle(new zorbin::DeferredStyleIcons);
   // The program speaks Japanese, so the system dialogs (print, file) do too.
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
