@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -71,16 +72,22 @@ class RenderedPicture : public QIconEngine {
   QIcon read_;
 };
 
-}  // namespace
-
-QIcon picture(const QString& programDir, const QString& name) {
+QIcon renderedPicture(const QString& programDir, const QString& name, const QList<int>& sides) {
   const QDir dir(programDir);
   std::map<int, QString> renderings;
-  for (const int side : kRenderedSizes) {
+  for (const int side : sides) {
     const QString file = dir.filePath(QStringLiteral("%1-%2.png").arg(name).arg(side));
     if (usable(file)) renderings.emplace(side, file);
   }
-  if (!renderings.empty()) return QIcon(new RenderedPicture(std::move(renderings)));
+  return renderings.empty() ? QIcon() : QIcon(new RenderedPicture(std::move(renderings)));
+}
+
+}  // namespace
+
+QIcon picture(const QString& programDir, const QString& name) {
+  const QIcon rendered = renderedPicture(programDir, name, {std::begin(kRenderedSizes), std::end(kRenderedSizes)});
+  if (!rendered.isNull()) return rendered;
+  const QDir dir(programDir);
   const QString svg = dir.filePath(name + QStringLiteral(".svg"));
   if (usable(svg)) {
     QIcon drawing(svg);
@@ -88,6 +95,13 @@ QIcon picture(const QString& programDir, const QString& name) {
   }
   const QString single = dir.filePath(name + QStringLiteral(".png"));
   return usable(single) ? QIcon(single) : QIcon();
+}
+
+QIcon programIcon(const QString& programDir, qreal ratio) {
+  QList<int> sides;
+  for (const int side : {16, 24, 32, 48}) sides.append(static_cast<int>(std::lround(side * ratio)));
+  const QIcon rendered = renderedPicture(programDir, QStringLiteral("zorbin"), sides);
+  return rendered.isNull() ? picture(programDir, QStringLiteral("zorbin")) : rendered;
 }
 
 QIcon iconFile(const QString& programDir, const QString& fileName) {

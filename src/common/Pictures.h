@@ -13,6 +13,11 @@ namespace zorbin {
 // picture's size in its place, gives a null icon: nothing is shown and nothing fails.
 QIcon picture(const QString& programDir, const QString& name);
 
+// The program's icon as a window carries it: the renderings for 16, 24, 32 and 48 pixels on
+// a screen of that pixel ratio, the sizes window managers show. Each size the icon holds is
+// read and handed to the window manager when the window is made, so it holds no others.
+QIcon programIcon(const QString& programDir, qreal ratio);
+
 // An icon file named by file name ("MULT2.ICO"), beside the executable. Null when missing.
 QIcon iconFile(const QString& programDir, const QString& fileName);
 

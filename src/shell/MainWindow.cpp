@@ -62,7 +62,7 @@ MainWindow::MainWindow(AppState& state, Platform& platform, WindowOpener& opener
     : QMainWindow(parent), state_(state), platform_(platform), opener_(opener) {
   setObjectName(QStringLiteral("ZORBIN"));
   setWindowTitle(QStringLiteral("ぞるびん for Windows"));
-  setWindowIcon(picture(qt(state.programDir), QStringLiteral("zorbin")));
+  setWindowIcon(programIcon(qt(state.programDir), devicePixelRatioF()));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   installEventFilter(this);

@@ -31,7 +31,8 @@ TEST(Pictures, EachSizeIsDrawnFromItsRenderingWithoutQtsImagePlugins) {
   const QIcon icon = picture(programDir(), QStringLiteral("tb_add"));
   EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
   for (const int side : {16, 24, 32, 48}) {
-    const QImage drawn = icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn =
+        icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(drawn, pngFile(QDir(programDir()).filePath(QStringLiteral("tb_add-%1.png").arg(side)))) << side;
   }
   EXPECT_EQ(icon.pixmap(QSize(20, 20), 1.0).size(), QSize(20, 20)) << "between two renderings: the larger, scaled";
@@ -39,6 +40,15 @@ TEST(Pictures, EachSizeIsDrawnFromItsRenderingWithoutQtsImagePlugins) {
   EXPECT_FALSE(icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled).isNull());
   // The plugins would bring the SVG and JPEG libraries into every start.
   EXPECT_FALSE(imagePluginLoaded());
+}
+
+// The window icon holds the sizes window managers show, for the screen's pixel ratio: each
+// size it holds is read and sent to the window manager when a window is made.
+TEST(Pictures, TheProgramIconHoldsTheWindowManagersSizesForTheScreen) {
+  EXPECT_EQ(programIcon(programDir(), 1.0).availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+  EXPECT_EQ(programIcon(programDir(), 2.0).availableSizes(), (QList<QSize>{{32, 32}, {48, 48}, {64, 64}, {96, 96}}));
+  QTemporaryDir empty;
+  EXPECT_TRUE(programIcon(empty.path(), 1.0).isNull());
 }
 
 TEST(Pictures, WithoutRenderingsTheDrawingIsUsedAndWithoutEitherNothing) {
