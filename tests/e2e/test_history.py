@@ -89,7 +89,7 @@ class LearningHistory(LearnerTest):
         self.assertEqual([row[2] for row in sheets], ["割り算", "足し算", "引き算"])
         self.assertEqual([row[4] for row in sheets], ["2/3", "3/4", "8/10"])
         self.assertEqual([row[7] for row in sheets], ["中断", "途中で終了", "完了"])
-        self.assertEqual([row[8] for row in sheets], ["", "", "保存"])
+        self.assertEqual([row[8] for row in sheets], ["保存なし", "保存なし", "保存"])
 
         # The subtraction sheet opened: every problem with what was typed and its mark.
         session.key("ctrl+End")
