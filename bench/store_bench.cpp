@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
+#include "core/ResultsLog.h"
 #include "core/Settings.h"
 #include "platform/QSettingsBackend.h"
+#include "support/MemoryBackend.h"
 #include "support/StartSettings.h"
 
 using namespace zorbin;
@@ -18,21 +21,102 @@ void LoadSettingsFromAFullIniStore(benchmark::State& state) {
   {
     auto store = QSettingsBackend::atFile(path);
     startSettings(*store, {15360, 11520});
+    std::vector<ValueToStore> values;
     for (const KeyDefinition& d : keyTable()) {
-      if (d.rule == DefaultRule::Position) store->write(d.section, d.key, "1680");
+      if (d.rule == DefaultRule::Position) values.push_back({d.section, d.key, "1680"});
     }
-    std::map<std::string, std::string> rows;
-    for (int n = 1; n <= 25; ++n) rows[keys::LogData(n)] = "2026/12/20,午後 01:05,10,2,2,4,80,－,";
-    store->writeAll(Section::Position, rows);
+    for (int n = 1; n <= 25; ++n)
+      values.push_back({Section::Position, keys::LogData(n), "2026/12/20,午後 01:05,10,2,2,4,80,－,"});
+    store->writeAll(values);
   }
   for (auto _ : state) {
     auto store = QSettingsBackend::atFile(path);
-    Settings settings;
-    loadSplashSwitch(*store, settings);
-    loadRemainingSettings(*store, settings, {15360, 11520});
+    Settings settings = startSettings(*store, {15360, 11520});
     benchmark::DoNotOptimize(settings);
   }
 }
 BENCHMARK(LoadSettingsFromAFullIniStore)->Unit(benchmark::kMillisecond);
+
+// A store file of the given size holding none of the program's keys, only keys it does not
+// know (another program's, a hand-edited section), which every write must keep.
+void writeUnknownKeys(const QString& path, qint64 bytes) {
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write("[Elsewhere]\n");
+  for (int n = 0; file.size() < bytes; ++n)
+    file.write(QByteArray("Key") + QByteArray::number(n) + "=a value this program does not know, kept as it is\n");
+}
+
+constexpr qint64 kLargeStore = 50 * 1024 * 1024;
+
+// The first start on a store of 50 MB of unknown keys: every default is written, as one
+// change (range 1) or, as the program once did, one write per key (range 0).
+void FirstStartOnA50MbStore(benchmark::State& state) {
+  const bool grouped = state.range(0) == 1;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    writeUnknownKeys(path, kLargeStore);
+    state.ResumeTiming();
+    auto store = QSettingsBackend::atFile(path);
+    if (grouped) {
+      startSettings(*store, {15360, 11520});
+    } else {
+      MemoryBackend defaults;
+      startSettings(defaults, {15360, 11520});
+      for (const auto& [where, value] : defaults.contents()) store->write(where.first, where.second, value);
+    }
+  }
+}
+BENCHMARK(FirstStartOnA50MbStore)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A tab of the settings dialog saved into a store of 50 MB of unknown keys: its 27 keys as
+// one change (range 1) or one write per key (range 0).
+void SettingsTabSavedIntoA50MbStore(benchmark::State& state) {
+  const bool grouped = state.range(0) == 1;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
+  writeUnknownKeys(path, kLargeStore);
+  auto store = QSettingsBackend::atFile(path);
+  Settings settings = startSettings(*store, {15360, 11520});
+  std::vector<std::pair<std::string, std::string>> tab;
+  for (const std::string& key :
+       {std::string(keys::OptLogo), std::string(keys::OptSeiDisp), std::string(keys::OptLAct),
+        std::string(keys::OptLATab), std::string(keys::OptMsg0), std::string(keys::OptMsg1), std::string(keys::OptMsg2),
+        keys::OptWave(0), keys::OptWave(1), std::string(keys::OptEdit), std::string(keys::OptEdit2)})
+    tab.emplace_back(key, "1");
+  for (int n = 0; n < kWindowSlotCount; ++n) {
+    tab.emplace_back(keys::OptDEnd(n), "1");
+    tab.emplace_back(keys::OptCenter(n), "1");
+  }
+  for (auto _ : state) {
+    if (grouped) {
+      settings.storeAll(*store, tab);
+    } else {
+      for (const auto& [key, text] : tab) settings.store(*store, key, text);
+    }
+  }
+}
+BENCHMARK(SettingsTabSavedIntoA50MbStore)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A result saved into a store of 50 MB of unknown keys: the log read afresh under the store's
+// guard, the row added, the 25 rows written as one change.
+void ResultSavedIntoA50MbStore(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
+  writeUnknownKeys(path, kLargeStore);
+  auto store = QSettingsBackend::atFile(path);
+  LogRow row;
+  row.columns = {"2026/12/20", "午後 01:05", "10", "2", "2", "4", "80", "－"};
+  for (auto _ : state) {
+    store->update([&] {
+      ResultsLog log = readResultsLog(*store);
+      log.add(row);
+      return writeResultsLog(log, *store);
+    });
+  }
+}
+BENCHMARK(ResultSavedIntoA50MbStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -154,9 +154,8 @@ void placeWindow(QWidget* window, const AppState& state, std::string_view leftKe
 bool storeWindowPosition(const QWidget* window, AppState& state, std::string_view leftKey, std::string_view topKey) {
   const Twips t = Twips::forWidget(window);
   const QPoint at = outerTopLeft(window);
-  bool ok = state.settings.store(state.store, topKey, twipsText(static_cast<float>(t.twips(at.y()))));
-  ok = state.settings.store(state.store, leftKey, twipsText(static_cast<float>(t.twips(at.x())))) && ok;
-  return ok;
+  return state.settings.storeAll(state.store, {{std::string(topKey), twipsText(static_cast<float>(t.twips(at.y())))},
+                                               {std::string(leftKey), twipsText(static_cast<float>(t.twips(at.x())))}});
 }
 
 bool storeWindowPosition(const QWidget* window, AppState& state, int slot) {

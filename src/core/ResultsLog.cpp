@@ -119,26 +119,26 @@ int ResultsLog::add(const LogRow& newRow) {
   return n;
 }
 
-void ResultsLog::compact(std::vector<bool>& designated) {
-  designated.resize(kLogRows + 1, false);
+void ResultsLog::compact() {
   int target = 1;
   for (int n = 1; n <= kLogRows; ++n) {
     if (row(n).isFree()) continue;
-    if (target != n) {
-      row(target) = row(n);
-      designated[static_cast<std::size_t>(target)] = designated[static_cast<std::size_t>(n)];
-    }
+    if (target != n) row(target) = row(n);
     ++target;
   }
-  for (int n = target; n <= kLogRows; ++n) {
-    clear(n);
-    designated[static_cast<std::size_t>(n)] = false;
-  }
+  for (int n = target; n <= kLogRows; ++n) clear(n);
 }
 
-void ResultsLog::compact() {
-  std::vector<bool> none;
-  compact(none);
+void removeRecords(ResultsLog& log, const std::vector<LogRow>& records) {
+  std::vector<bool> emptied(kLogRows + 1, false);
+  for (const LogRow& record : records) {
+    for (int n = 1; n <= kLogRows; ++n) {
+      if (emptied[static_cast<std::size_t>(n)] || log.row(n).isFree() || !(log.row(n) == record)) continue;
+      log.clear(n);
+      emptied[static_cast<std::size_t>(n)] = true;
+      break;
+    }
+  }
 }
 
 ResultsLog readResultsLog(const SettingsBackend& store) {
@@ -148,9 +148,21 @@ ResultsLog readResultsLog(const SettingsBackend& store) {
 }
 
 bool writeResultsLog(const ResultsLog& log, SettingsBackend& store) {
-  std::map<std::string, std::string> records;
-  for (int n = 1; n <= kLogRows; ++n) records.emplace(keys::LogData(n), encodeRecord(log.row(n)));
-  return store.writeAll(Section::Position, records);
+  std::vector<ValueToStore> records;
+  for (int n = 1; n <= kLogRows; ++n)
+    records.push_back({Section::Position, keys::LogData(n), encodeRecord(log.row(n))});
+  return store.writeAll(records);
+}
+
+bool changeResultsLog(SettingsBackend& store, ResultsLog& log, const std::function<void(ResultsLog&)>& change) {
+  ResultsLog changed;
+  const bool kept = store.update([&] {
+    changed = readResultsLog(store);
+    change(changed);
+    return writeResultsLog(changed, store);
+  });
+  if (kept) log = changed;
+  return kept;
 }
 
 LogRow resultRow(DrillKind kind, const SheetSettings& settings, const CivilTime& now, std::string_view averageText,

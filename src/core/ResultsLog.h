@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,8 +64,6 @@ class ResultsLog {
   // (the oldest row is dropped) and the row becomes row 25. Returns its number.
   int add(const LogRow& row);
   // Moves the filled rows up, keeping their order, and empties the rows after them.
-  // designated (indexed by row number, 1..25) moves with its rows; emptied rows lose it.
-  void compact(std::vector<bool>& designated);
   void compact();
   void clear(int n) { row(n) = LogRow{}; }
 
@@ -74,11 +73,19 @@ class ResultsLog {
   std::array<LogRow, kLogRows> rows_{};
 };
 
+// Empties, for each record, one row that holds it (a free row can hold none).
+void removeRecords(ResultsLog& log, const std::vector<LogRow>& records);
+
 // Reads LogData(1)..LogData(25) of section "Position"; a missing key is a free row.
 ResultsLog readResultsLog(const SettingsBackend& store);
 // Writes all 25 rows, free rows included, as one durable change of the store. False when
 // the store could not keep it; the store then still holds the log it held before.
 bool writeResultsLog(const ResultsLog& log, SettingsBackend& store);
+
+// Makes the change to the log as the store holds it now (what other copies of the program
+// saved included), under the store's hold against them, and writes it back as one change.
+// On success log becomes the changed log; otherwise log and the store stay as they were.
+bool changeResultsLog(SettingsBackend& store, ResultsLog& log, const std::function<void(ResultsLog&)>& change);
 
 // The row a finished sheet leaves: saved at `now`, described by the settings the sheet was
 // started with (terms only for addition; "2" for the other kinds), with the average time

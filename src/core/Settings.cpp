@@ -105,18 +105,19 @@ std::vector<KeyDefinition> buildKeyTable() {
 
 const std::string kEmpty;
 
-// Applies the default rule to one key whose stored text has already been read.
-void settle(SettingsBackend& backend, Settings& settings, const KeyDefinition& d, std::string stored,
-            ScreenTwips screen) {
+// Applies the default rule to one key whose stored text has already been read; a value that
+// must reach the store is added to writes.
+void settle(Settings& settings, const KeyDefinition& d, std::string stored, ScreenTwips screen,
+            std::vector<ValueToStore>& writes) {
   if (d.key == keys::OptKou && stored == "9") {
     stored = "8";
-    backend.write(d.section, d.key, stored);
+    writes.push_back({d.section, d.key, stored});
   }
   if (stored.empty()) {
     switch (d.rule) {
       case DefaultRule::Written:
         stored = d.defaultValue;
-        backend.write(d.section, d.key, stored);
+        writes.push_back({d.section, d.key, stored});
         break;
       case DefaultRule::Position:
         stored = twipsText(positionDefault(d, screen));
@@ -125,7 +126,7 @@ void settle(SettingsBackend& backend, Settings& settings, const KeyDefinition& d
         break;
     }
   }
-  settings.set(d.key, std::move(stored));
+  settings.setAsStored(d.key, std::move(stored));
 }
 
 }  // namespace
@@ -170,6 +171,21 @@ const std::string& Settings::value(std::string_view key) const {
 
 double Settings::number(std::string_view key) const { return numericValue(value(key)); }
 
+const std::string& Settings::storedValue(std::string_view key) const {
+  const auto it = stored_.find(key);
+  return it == stored_.end() ? kEmpty : it->second;
+}
+
+void Settings::setAsStored(std::string_view key, std::string text) {
+  set(key, text);
+  const auto it = stored_.find(key);
+  if (it == stored_.end()) {
+    stored_.emplace(std::string(key), std::move(text));
+  } else {
+    it->second = std::move(text);
+  }
+}
+
 void Settings::set(std::string_view key, std::string text) {
   const auto it = values_.find(key);
   if (it == values_.end()) {
@@ -180,18 +196,31 @@ void Settings::set(std::string_view key, std::string text) {
 }
 
 bool Settings::store(SettingsBackend& backend, std::string_view key, std::string text) {
-  const KeyDefinition* d = findKey(key);
-  const Section section = d ? d->section : Section::Position;
-  set(key, text);
-  return backend.write(section, key, text);
+  return storeAll(backend, {{std::string(key), std::move(text)}});
 }
 
-void loadSplashSwitch(SettingsBackend& backend, Settings& settings) {
-  settle(backend, settings, keyTable().front(), backend.read(Section::Config, keys::OptLogo), {});
+bool Settings::storeAll(SettingsBackend& backend, const std::vector<std::pair<std::string, std::string>>& values) {
+  std::vector<ValueToStore> writes;
+  for (const auto& [key, text] : values) {
+    const KeyDefinition* d = findKey(key);
+    writes.push_back({d ? d->section : Section::Position, key, text});
+    set(key, text);
+  }
+  if (!backend.writeAll(writes)) return false;
+  for (const auto& [key, text] : values) stored_[key] = text;
+  return true;
+}
+
+void loadSplashSwitch(const SettingsBackend& backend, Settings& settings) {
+  std::vector<ValueToStore> writtenWithTheRest;
+  settle(settings, keyTable().front(), backend.read(Section::Config, keys::OptLogo), {}, writtenWithTheRest);
 }
 
 void loadRemainingSettings(SettingsBackend& backend, Settings& settings, ScreenTwips screen) {
   const auto& table = keyTable();
+  std::vector<ValueToStore> writes;
+  if (backend.read(Section::Config, keys::OptLogo).empty())
+    writes.push_back({Section::Config, std::string(keys::OptLogo), settings.value(keys::OptLogo)});
   for (size_t i = 1; i < table.size();) {
     size_t end = i + 1;
     if (table[i].group != 0) {
@@ -199,9 +228,10 @@ void loadRemainingSettings(SettingsBackend& backend, Settings& settings, ScreenT
     }
     std::vector<std::string> stored;
     for (size_t k = i; k < end; ++k) stored.push_back(backend.read(table[k].section, table[k].key));
-    for (size_t k = i; k < end; ++k) settle(backend, settings, table[k], std::move(stored[k - i]), screen);
+    for (size_t k = i; k < end; ++k) settle(settings, table[k], std::move(stored[k - i]), screen, writes);
     i = end;
   }
+  if (!writes.empty()) backend.writeAll(writes);
 }
 
 const WindowSlot& windowSlot(int index) { return kWindowSlots.at(static_cast<size_t>(index)); }

@@ -101,24 +101,36 @@ class Settings {
   // The numeric value of the copy (leading decimal number, 0 when there is none).
   double number(std::string_view key) const;
 
+  // The text this copy last read from the store or wrote to it: what the store holds as far
+  // as this copy of the program knows (another copy may have written since). Empty for a key
+  // the store did not hold.
+  const std::string& storedValue(std::string_view key) const;
+
   // Changes the copy only.
   void set(std::string_view key, std::string text);
+  // The copy and the store's text, as start-up reads (or writes) them.
+  void setAsStored(std::string_view key, std::string text);
   // Changes the copy and writes the store (section from the key table; "Position" for
   // LogData keys). Returns false when the store could not keep the value; the copy holds
-  // the new value either way.
+  // the new value either way, the stored value only when it was kept.
   bool store(SettingsBackend& backend, std::string_view key, std::string text);
+  // The same for several keys, written as one change: all of them or none.
+  bool storeAll(SettingsBackend& backend, const std::vector<std::pair<std::string, std::string>>& values);
 
   const std::map<std::string, std::string, std::less<>>& all() const { return values_; }
 
  private:
   std::map<std::string, std::string, std::less<>> values_;
+  std::map<std::string, std::string, std::less<>> stored_;
 };
 
-// Reads OptLogo with its default (the splash screen is decided before anything else).
-void loadSplashSwitch(SettingsBackend& backend, Settings& settings);
+// Reads OptLogo with its default (the splash screen is decided before anything else); the
+// default reaches the store with the others.
+void loadSplashSwitch(const SettingsBackend& backend, Settings& settings);
 // Reads every other key in start-up order with the rule of its section: empty Config keys
 // and centring switches get their default written; empty positions take the computed
-// default in memory only; OptSol stays empty; a stored OptKou of "9" becomes "8".
+// default in memory only; OptSol stays empty; a stored OptKou of "9" becomes "8". Every
+// value written (OptLogo's default too) goes to the store as one change.
 void loadRemainingSettings(SettingsBackend& backend, Settings& settings, ScreenTwips screen);
 
 // One entry of the window index map of OptDEnd(n) and OptCenter(n).

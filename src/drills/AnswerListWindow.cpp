@@ -158,8 +158,8 @@ void AnswerListWindow::storePositionAndClose() {
 }
 
 void AnswerListWindow::keepStoredPosition(AppState& state) {
-  state.settings.store(state.store, kTopKey, state.settings.value(kTopKey));
-  state.settings.store(state.store, kLeftKey, state.settings.value(kLeftKey));
+  state.settings.storeAll(state.store, {{std::string(kTopKey), state.settings.value(kTopKey)},
+                                        {std::string(kLeftKey), state.settings.value(kLeftKey)}});
 }
 
 void AnswerListWindow::closeEvent(QCloseEvent* event) {

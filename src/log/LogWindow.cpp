@@ -293,9 +293,7 @@ void LogWindow::setDesignated(int row, bool designated) {
 }
 
 void LogWindow::compact() {
-  state_.resultsLog.compact(designated_);
-  for (int row = 1; row <= kLogRows; ++row) setDesignated(row, designated_[static_cast<std::size_t>(row)]);
-  refresh();
+  changeLog([](ResultsLog&) {});
 }
 
 void LogWindow::refresh() {
@@ -304,17 +302,42 @@ void LogWindow::refresh() {
     for (int column = 0; column < kLogColumns; ++column)
       labels_[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)]->setCellText(text(row[column]));
   }
-  const bool kept = writeResultsLog(state_.resultsLog, state_.store);
-  if (!kept && !writeFailureShown_) {
-    writeFailureShown_ = true;
-    platform_.showMessage(this,
-                          QStringLiteral("成績一覧を保存できませんでした。\n"
-                                         "設定の保存先に書き込めません。画面の成績一覧はこのまま使えますが、"
-                                         "変更は次の起動には残りません。"),
-                          QStringLiteral("保存確認"), MessageIcon::Stop, MessageButtons::Ok);
-  }
   if (state_.resultsLog.row(1).isFree()) setRowCommandsEnabled(false);
   updateRowFocus();
+}
+
+void LogWindow::changeLog(const std::function<void(ResultsLog&)>& change) {
+  std::vector<LogRow> marked;
+  for (int index = 1; index <= kLogRows; ++index) {
+    if (isDesignated(index)) marked.push_back(state_.resultsLog.row(index));
+  }
+  const auto changeAndClose = [&change](ResultsLog& log) {
+    change(log);
+    log.compact();
+  };
+  if (!changeResultsLog(state_.store, state_.resultsLog, changeAndClose)) {
+    // The window goes on with what it shows; the store keeps what it had.
+    changeAndClose(state_.resultsLog);
+    if (!writeFailureShown_) {
+      writeFailureShown_ = true;
+      platform_.showMessage(this,
+                            QStringLiteral("成績一覧を保存できませんでした。\n"
+                                           "設定の保存先に書き込めません。画面の成績一覧はこのまま使えますが、"
+                                           "変更は次の起動には残りません。"),
+                            QStringLiteral("保存確認"), MessageIcon::Stop, MessageButtons::Ok);
+    }
+  }
+  // Each designation stays with its record, wherever the record now stands.
+  std::vector<bool> designate(kLogRows + 1, false);
+  for (const LogRow& record : marked) {
+    for (int index = 1; index <= kLogRows; ++index) {
+      if (designate[static_cast<std::size_t>(index)] || !(state_.resultsLog.row(index) == record)) continue;
+      designate[static_cast<std::size_t>(index)] = true;
+      break;
+    }
+  }
+  for (int index = 1; index <= kLogRows; ++index) setDesignated(index, designate[static_cast<std::size_t>(index)]);
+  refresh();
 }
 
 // The date of each filled row takes the keyboard: Tab reaches the row last visited (the
@@ -417,6 +440,7 @@ void LogWindow::endChosen() { close(); }
 
 void LogWindow::deleteDesignatedChosen() {
   bool found = false;
+  std::vector<LogRow> deleted;
   for (int index = 1; index <= kLogRows; ++index) {
     if (!isDesignated(index)) continue;
     found = true;
@@ -424,12 +448,12 @@ void LogWindow::deleteDesignatedChosen() {
         platform_.showMessage(this, QStringLiteral("指定データは削除されます。データを削除しますか？"),
                               QStringLiteral("指定データ削除確認"), MessageIcon::Question, MessageButtons::OkCancel);
     if (answer == MessageAnswer::Ok) {
-      state_.resultsLog.clear(index);
+      deleted.push_back(state_.resultsLog.row(index));
       setDesignated(index, false);
     }
   }
   if (found) {
-    compact();
+    changeLog([&deleted](ResultsLog& log) { removeRecords(log, deleted); });
     return;
   }
   platform_.showMessage(this, QStringLiteral("削除するデータを指定して下さい。"), QStringLiteral("削除データ指定確認"),
@@ -449,8 +473,12 @@ void LogWindow::deleteAllChosen() {
       platform_.showMessage(this, QStringLiteral("全データは削除されます。データを削除しますか？"),
                             QStringLiteral("全データ削除確認"), MessageIcon::Question, MessageButtons::OkCancel);
   if (answer != MessageAnswer::Ok) return;
-  for (int index = 1; index <= kLogRows; ++index) state_.resultsLog.clear(index);
-  refresh();
+  // Every row the window shows; a row another copy saved since stays.
+  std::vector<LogRow> shown;
+  for (int index = 1; index <= kLogRows; ++index) {
+    if (!state_.resultsLog.row(index).isFree()) shown.push_back(state_.resultsLog.row(index));
+  }
+  changeLog([&shown](ResultsLog& log) { removeRecords(log, shown); });
 }
 
 void LogWindow::colourPrintingToggled(bool on) { storePrintOption(keys::OptCol, on); }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,11 @@ class WindowOpener;
 // The results log window LOG (成績一覧): the 25 rows as a grid of labels, designation by
 // click, deleting designated rows or all rows, the two print options, and the commands that
 // print the log and type it into an editor (handed on by signals). Modal over its parent.
-// Each opening compacts the log, shows it and writes it back. The clock panels are
-// refreshed every 33 seconds while the window is open, as in the other windows.
+// Each opening compacts the log, shows it and writes it back. Every change is made to the
+// log as the store holds it at that moment, under the store's hold against other copies of
+// the program: a deletion removes the records the learner chose, and a row another copy
+// saved while the window was open stays. The clock panels are refreshed every 33 seconds
+// while the window is open, as in the other windows.
 class LogWindow : public QDialog, public PrintableLog {
   Q_OBJECT
  public:
@@ -34,10 +38,11 @@ class LogWindow : public QDialog, public PrintableLog {
   // Designates or undesignates display row 1..25: its eight labels get or lose the red
   // background. A free row is never designated.
   void setDesignated(int row, bool designated);
-  // Closes the gaps of the log, keeping the order and the designations, then refresh().
+  // Takes the log as the store holds it now (with what other copies of the program saved
+  // meanwhile), closes its gaps keeping the order and the designations, writes it back and
+  // shows it (refresh()).
   void compact();
-  // Shows rows 1..25, writes the whole log to the store, and disables print and both
-  // deletes when the log is empty.
+  // Shows rows 1..25, and disables print and both deletes when the log is empty.
   void refresh();
 
   bool isDesignated(int row) const;
@@ -78,6 +83,10 @@ class LogWindow : public QDialog, public PrintableLog {
   void updateRowFocus();
   void doubleClicked();
   void setRowCommandsEnabled(bool enabled);
+  // Makes the change to the log as the store holds it now, closes its gaps, writes it back
+  // and shows it; designations stay with their records. When the store cannot keep it the
+  // window goes on with the change made to what it shows, and says so once.
+  void changeLog(const std::function<void(ResultsLog&)>& change);
   // Writes a print option; tells the learner once when the store cannot keep it.
   void storePrintOption(std::string_view key, bool on);
   void paintColumns(bool forPaper, bool inColour);

@@ -12,8 +12,10 @@ class Platform;
 
 // The save command of the drill windows, for the finished sheet of a drill window (never the
 // 9x9 table). The drill window has already stored its position; this appends the row of the
-// sheet's kind, settings, average time and rate, dated by the platform's clock, leaves the
-// rate for the exit sound, writes the whole log as one change and confirms with
+// sheet's kind, settings, average time and rate, dated by the platform's clock, to the log as
+// the store holds it at that moment (under the store's hold, so that what another copy of the
+// program saved stays), leaves the rate for the exit sound, writes the whole log as one
+// change and confirms with
 // "成績を保存しました。". Returns true then, and the caller closes the drill window.
 // When the store cannot keep the log, a stop message says the result was not saved, the
 // table and the rate stay exactly as they were (a retry on a full log drops one row, not

@@ -53,28 +53,28 @@ std::string QSettingsBackend::read(Section section, std::string_view key) const 
   return value.toString().toStdString();
 }
 
-bool QSettingsBackend::write(Section section, std::string_view key, std::string_view value) {
-  return commit([&](QSettings& settings) { settings.setValue(qualified(section, key), fromUtf8(value)); });
-}
-
-bool QSettingsBackend::writeAll(Section section, const std::map<std::string, std::string>& values) {
-  return commit([&](QSettings& settings) {
-    for (const auto& [key, value] : values) settings.setValue(qualified(section, key), fromUtf8(value));
-  });
-}
-
-bool QSettingsBackend::commit(const std::function<void(QSettings&)>& changes) {
+bool QSettingsBackend::writeAll(const std::vector<ValueToStore>& values) {
+  const auto setValues = [&values](QSettings& settings) {
+    for (const ValueToStore& v : values) settings.setValue(qualified(v.section, v.key), fromUtf8(v.value));
+  };
   const StoreHold hold(*guard_);
   if (iniPath_.isEmpty()) {
-    changes(*settings_);
+    setValues(*settings_);
     settings_->sync();
     return settings_->status() == QSettings::NoError;
   }
   if (hold.held()) iniFile::removeLeftovers(iniPath_);
-  std::unique_ptr<QSettings> changed = iniFile::change(iniPath_, changes);
+  std::unique_ptr<QSettings> changed = iniFile::change(iniPath_, setValues);
   if (!changed) return false;
   settings_ = std::move(changed);
   return true;
+}
+
+bool QSettingsBackend::update(const std::function<bool()>& change) {
+  const StoreHold hold(*guard_);
+  // What another copy wrote since this one last read or wrote.
+  if (!iniPath_.isEmpty()) settings_ = iniFile::readNow(iniPath_);
+  return change();
 }
 
 }  // namespace zorbin

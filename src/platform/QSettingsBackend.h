@@ -24,13 +24,12 @@ class QSettingsBackend : public SettingsBackend {
   ~QSettingsBackend() override;
 
   std::string read(Section section, std::string_view key) const override;
-  bool write(Section section, std::string_view key, std::string_view value) override;
-  bool writeAll(Section section, const std::map<std::string, std::string>& values) override;
+  bool writeAll(const std::vector<ValueToStore>& values) override;
+  bool update(const std::function<bool()>& change) override;
 
  private:
   // iniPath empty: the platform's own store of the application (the registry).
   QSettingsBackend(const QString& iniPath, const QString& application);
-  bool commit(const std::function<void(QSettings&)>& changes);
 
   QString iniPath_;
   std::unique_ptr<StoreGuard> guard_;

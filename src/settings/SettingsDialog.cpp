@@ -485,35 +485,42 @@ void SettingsDialog::load() {
   command3_->setEnabled(editor == 1);
 }
 
-bool SettingsDialog::saveBindings(Tab tab, const std::set<std::string>& otherKeys) {
-  bool kept = true;
+SettingsDialog::Changes SettingsDialog::changesOf(Tab tab) {
+  Changes changes;
+  const auto add = [&](const std::string& key, std::string text) {
+    if (state_.settings.storedValue(key) != text) changes.emplace_back(key, std::move(text));
+  };
+  std::string remembersTab;
   for (const Binding& binding : bindings_) {
-    if (binding.tab == tab || otherKeys.count(binding.key))
-      kept = state_.settings.store(state_.store, binding.key, binding.mapping.save()) && kept;
+    if (binding.key == keys::OptLAct) remembersTab = binding.mapping.save();
+    if (binding.tab == tab || (tab == Practice && presetKeys_.count(binding.key)))
+      add(binding.key, binding.mapping.save());
   }
-  return kept;
-}
-
-bool SettingsDialog::saveEnvironment() {
-  bool kept = saveBindings(Environment);
-  if (state_.settings.isOn(keys::OptLAct)) {
-    kept = state_.settings.store(state_.store, keys::OptLATab, std::to_string(currentTab())) && kept;
-  }
+  if (tab != Environment) return changes;
+  if (remembersTab == "1") add(std::string(keys::OptLATab), std::to_string(currentTab()));
   if (option2_->checkedId() == 1 && !otherProgramChosen(optEdit3_)) {
     option2_->button(0)->setChecked(true);
     editorOptionSelected(0);
   }
-  kept = state_.settings.store(state_.store, keys::OptEdit, std::to_string(option2_->checkedId())) && kept;
-  return state_.settings.store(state_.store, keys::OptEdit2, optEdit3_) && kept;
+  add(std::string(keys::OptEdit), std::to_string(option2_->checkedId()));
+  add(std::string(keys::OptEdit2), optEdit3_);
+  return changes;
 }
 
-bool SettingsDialog::saveInitial() { return saveBindings(Initial); }
+bool SettingsDialog::store(const Changes& changes) {
+  if (changes.empty()) return true;
+  return state_.settings.storeAll(state_.store, changes);
+}
 
-bool SettingsDialog::saveGrading() { return saveBindings(Grading); }
+bool SettingsDialog::saveEnvironment() { return store(changesOf(Environment)); }
+
+bool SettingsDialog::saveInitial() { return store(changesOf(Initial)); }
+
+bool SettingsDialog::saveGrading() { return store(changesOf(Grading)); }
 
 bool SettingsDialog::savePractice() {
   // A preset chosen on this tab also set values of 初期設定; they are saved with it.
-  const bool kept = saveBindings(Practice, presetKeys_);
+  const bool kept = store(changesOf(Practice));
   presetKeys_.clear();
   return kept;
 }
@@ -572,10 +579,17 @@ int SettingsDialog::execModal() {
 
 void SettingsDialog::saveAllAndClose() {
   if (!choicesPossible()) return;
-  bool kept = saveEnvironment();
-  kept = saveInitial() && kept;
-  kept = saveGrading() && kept;
-  kept = savePractice() && kept;
+  // Every tab's changes as one change of the store.
+  Changes changes;
+  for (const Tab tab : {Environment, Initial, Grading, Practice}) {
+    for (auto& change : changesOf(tab)) {
+      const bool already =
+          std::any_of(changes.begin(), changes.end(), [&](const auto& c) { return c.first == change.first; });
+      if (!already) changes.push_back(std::move(change));
+    }
+  }
+  const bool kept = store(changes);
+  if (kept) presetKeys_.clear();
   emit saved();
   // When the store could not keep the settings the dialog stays open: they hold for this
   // run, and the learner can try again or cancel.

@@ -92,8 +92,15 @@ class SettingsDialog : public QDialog {
   void buildButtons();
   void bindControls();
   void load();
-  // Saves the tab's keys, and those of otherKeys wherever they are shown.
-  bool saveBindings(Tab tab, const std::set<std::string>& otherKeys = {});
+  using Changes = std::vector<std::pair<std::string, std::string>>;
+  // The values of the tab (for 練習内容 with those a preset set on other tabs) that differ
+  // from what this copy of the program last read from or wrote to the store: what the
+  // learner changed, a sound chosen since, a value out of its control's range as the
+  // control shows it. A value another copy stored meanwhile is not written back.
+  Changes changesOf(Tab tab);
+  // Writes the changes to the copies and the store as one change; false when the store
+  // could not keep them (they are written again with the next save).
+  bool store(const Changes& changes);
   // Tells the learner when the store could not keep what was saved; returns kept.
   bool reportUnsaved(bool kept);
 

@@ -181,21 +181,25 @@ TEST(LogTable, AddingUsesTheFirstFreeRowOrDropsTheOldest) {
   }
 }
 
-TEST(LogTable, CompactionKeepsOrderAndMovesDesignations) {
+TEST(LogTable, CompactionKeepsOrder) {
   ResultsLog log = logWith({2, 5, 6, 9, 25});
   log.row(7)[LogTime] = "left over in a free row";
-  std::vector<bool> designated(kLogRows + 1, false);
-  designated[5] = true;
-  designated[25] = true;
-  log.compact(designated);
+  log.compact();
   ResultsLog expected;
   int n = 0;
   for (int from : {2, 5, 6, 9, 25}) expected.row(++n) = numbered(from);
   EXPECT_EQ(log, expected);
-  std::vector<bool> expectedDesignations(kLogRows + 1, false);
-  expectedDesignations[2] = true;
-  expectedDesignations[5] = true;
-  EXPECT_EQ(designated, expectedDesignations);
+}
+
+TEST(LogTable, RemovingRecordsEmptiesOneRowForEach) {
+  ResultsLog log = logWith({1, 2, 3});
+  log.row(4) = numbered(2);  // the same record twice
+  removeRecords(log, {numbered(2), numbered(3), numbered(7)});
+  EXPECT_EQ(log.row(1), numbered(1));
+  EXPECT_TRUE(log.row(2).isFree());
+  EXPECT_TRUE(log.row(3).isFree());
+  EXPECT_EQ(log.row(4), numbered(2)) << "one row per record";
+  EXPECT_EQ(log.filledCount(), 2) << "a record the log does not hold removes nothing";
 }
 
 TEST(LogTable, CompactionEmptiesTheFreeRowsItLeavesBehind) {

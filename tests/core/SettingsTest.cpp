@@ -70,30 +70,37 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredValue{"OptTaxRate", "12", "12", "12"}, StoredValue{"OptGrade", "", "0", "0"},
                     StoredValue{"OptSol", "山田　花子, \"ﾀﾛｰ\"", "山田　花子, \"ﾀﾛｰ\"", "山田　花子, \"ﾀﾛｰ\""}));
 
-TEST(LoadOrder, GroupsAreReadBeforeTheirDefaultsAreWritten) {
-  // A store that records reads and writes shows the group rule: both answer sounds are read
-  // before either default is written.
+TEST(LoadOrder, EveryKeyIsReadThenTheDefaultsAreWrittenAsOneChange) {
   struct Recording : MemoryBackend {
     mutable std::vector<std::string> log;
     std::string read(Section s, std::string_view key) const override {
       log.push_back("r " + std::string(key));
       return MemoryBackend::read(s, key);
     }
-    bool write(Section s, std::string_view key, std::string_view value) override {
-      log.push_back("w " + std::string(key));
-      return MemoryBackend::write(s, key, value);
+    bool writeAll(const std::vector<ValueToStore>& values) override {
+      std::string entry = "w";
+      for (const ValueToStore& v : values) entry += " " + v.key;
+      log.push_back(entry);
+      return MemoryBackend::writeAll(values);
     }
   } store;
+  store.write(Section::Config, keys::OptToi, "30");
+  store.log.clear();
   loadAll(store);
-  const auto at = [&](const std::string& entry) {
-    return std::find(store.log.begin(), store.log.end(), entry) - store.log.begin();
-  };
-  EXPECT_LT(at("r OptWave(1)"), at("w OptWave(0)"));
-  EXPECT_LT(at("r OptSaiten(5)"), at("w OptSaiten(0)"));
-  EXPECT_LT(at("r OptWave2(3)"), at("w OptWave2(0)"));
-  EXPECT_LT(at("w OptDEnd(0)"), at("r OptCenter(0)"));
-  EXPECT_LT(at("w OptCenter(0)"), at("r OptDEnd(1)"));
   EXPECT_EQ(store.log.front(), "r OptLogo");
+  ASSERT_EQ(std::count_if(store.log.begin(), store.log.end(), [](const std::string& e) { return e[0] == 'w'; }), 1);
+  const std::string& write = store.log.back();
+  EXPECT_EQ(write.rfind("w OptLogo OptSeiDisp ", 0), 0u) << write;
+  EXPECT_NE(write.find(" OptCenter(7) "), std::string::npos);
+  EXPECT_NE(write.find(" OptWave2(3) "), std::string::npos);
+  EXPECT_EQ(write.find(" OptToi "), std::string::npos) << "a stored value is not written again";
+  EXPECT_EQ(write.find(" OptSol"), std::string::npos);
+  EXPECT_EQ(write.find("_Left"), std::string::npos);
+
+  // A store holding every key: nothing is written.
+  store.log.clear();
+  loadAll(store);
+  EXPECT_EQ(std::count_if(store.log.begin(), store.log.end(), [](const std::string& e) { return e[0] == 'w'; }), 0);
 }
 
 struct PositionCase {

@@ -39,6 +39,15 @@ LogRow numbered(int n) {
   return row;
 }
 
+// The filled rows, in order.
+std::vector<LogRow> filledRows(const ResultsLog& log) {
+  std::vector<LogRow> rows;
+  for (int n = 1; n <= kLogRows; ++n) {
+    if (!log.row(n).isFree()) rows.push_back(log.row(n));
+  }
+  return rows;
+}
+
 class LogFixture : public testing::Test {
  protected:
   LogFixture() {
@@ -50,11 +59,14 @@ class LogFixture : public testing::Test {
     state.settings.set("L_Top", "1260");
     state.settings.set(keys::OptSol, "山田");
   }
+  // The rows in the store and in the table, as start-up leaves them.
   void fill(std::initializer_list<int> rows) {
     for (int n : rows) state.resultsLog.row(n) = numbered(n);
+    writeResultsLog(state.resultsLog, store);
   }
   void fillAll() {
     for (int n = 1; n <= kLogRows; ++n) state.resultsLog.row(n) = numbered(n);
+    writeResultsLog(state.resultsLog, store);
   }
   std::unique_ptr<LogWindow> open() {
     auto window = std::make_unique<LogWindow>(state, platform, opener);
@@ -116,7 +128,9 @@ TEST_F(SaveResultTest, AppendsTheRowWritesTheStoreAndConfirms) {
   EXPECT_EQ(platform.calls[0].text, QStringLiteral("成績を保存しました。"));
   EXPECT_EQ(platform.calls[0].title, QStringLiteral("保存確認"));
   EXPECT_EQ(platform.calls[0].number, static_cast<int>(MessageIcon::Information));
-  for (int n = 4; n <= kLogRows; ++n) EXPECT_EQ(stored(n), ",,,,,,,,");
+  // The free rows as read from the store: eight commas read by the seven-field rule, so
+  // they go back with the addition mark until the log window closes the gaps.
+  for (int n = 4; n <= kLogRows; ++n) EXPECT_EQ(stored(n), ",,,,,,,＋,");
 }
 
 TEST_F(SaveResultTest, KindsRecordTheirMarkAndTwoTerms) {
@@ -150,6 +164,22 @@ TEST_F(SaveResultTest, AStoreThatCannotKeepItLeavesEverythingAsItWas) {
   EXPECT_EQ(state.resultsLog.row(kLogRows)[LogKind], "－");
   EXPECT_EQ(state.lastRate, 90);
   EXPECT_EQ(readResultsLog(store), state.resultsLog);
+}
+
+// Two copies of the program, each with the log it read at its start, save in turn: every
+// saved row is in the store, in the order of saving.
+TEST_F(SaveResultTest, TwoCopiesOnOneStoreKeepEachOthersRows) {
+  fill({1, 2});
+  AppState other(store);
+  other.resultsLog = readResultsLog(store);
+  ASSERT_TRUE(saveResult(state, platform, nullptr, sheetOf(DrillKind::Addition, 10, 7)));
+  ASSERT_TRUE(saveResult(other, platform, nullptr, sheetOf(DrillKind::Division, 10, 8)));
+  ASSERT_TRUE(saveResult(state, platform, nullptr, sheetOf(DrillKind::Tax, 10, 9)));
+  const ResultsLog log = readResultsLog(store);
+  EXPECT_EQ(log.filledCount(), 5);
+  EXPECT_EQ(log.row(3)[LogKind] + log.row(4)[LogKind] + log.row(5)[LogKind], "＋÷税");
+  EXPECT_EQ(log.row(4)[LogRate], "80");
+  EXPECT_EQ(state.resultsLog, log) << "a save leaves the table as the store holds it";
 }
 
 // --- the window ------------------------------------------------------------------------
@@ -293,6 +323,37 @@ TEST_F(LogWindowTest, DeletingDesignatedRowsAsksForEachAndKeepsTheCancelledOne) 
   EXPECT_EQ(label(*window, 6, 3)->text(), QStringLiteral("5"));
   EXPECT_EQ(stored(3), encodeRecord(numbered(5)));
   EXPECT_EQ(stored(4), ",,,,,,,,");
+}
+
+// Another copy of the program saves into the same store while the window is open: its rows
+// stay through a deletion and a deletion of all, which remove only the rows the learner saw
+// and chose; designations stay with their records.
+TEST_F(LogWindowTest, DeletionsLeaveTheRowsAnotherCopySavedMeanwhile) {
+  fill({1, 2, 3});
+  auto window = open();
+  auto anotherCopySaves = [this](int n) {
+    ResultsLog theirs;  // what the other copy read at its start
+    ASSERT_TRUE(changeResultsLog(store, theirs, [n](ResultsLog& log) { log.add(numbered(n)); }));
+  };
+  click(*window, 2, 1);
+  click(*window, 2, 3);
+  anotherCopySaves(4);
+  platform.messageAnswers = {MessageAnswer::Ok, MessageAnswer::Cancel};
+  button(*window, 4)->trigger();
+  const std::vector<LogRow> expected{numbered(2), numbered(3), numbered(4)};
+  EXPECT_EQ(filledRows(readResultsLog(store)), expected);
+  EXPECT_EQ(filledRows(state.resultsLog), expected) << "the window shows the store's rows";
+  EXPECT_TRUE(window->isDesignated(2)) << "the cancelled row's designation moved with it";
+  EXPECT_EQ(label(*window, 6, 3)->text(), QStringLiteral("4"));
+
+  click(*window, 2, 2);
+  anotherCopySaves(5);
+  platform.messageAnswers = {MessageAnswer::Ok};
+  button(*window, 5)->trigger();
+  EXPECT_EQ(filledRows(readResultsLog(store)), std::vector<LogRow>{numbered(5)})
+      << "the row the window never showed stays";
+  EXPECT_EQ(filledRows(state.resultsLog), std::vector<LogRow>{numbered(5)});
+  EXPECT_TRUE(action(*window, QStringLiteral("mnuEditDelete"))->isEnabled());
 }
 
 TEST_F(LogWindowTest, DeletingDesignatedRowsWithNoneDesignatedIsRefused) {

@@ -91,7 +91,7 @@ TEST(IniStore, AWriteThatCannotBeKeptIsReported) {
   blocker.close();
   auto store = QSettingsBackend::atFile(dir.filePath(QStringLiteral("ZORBIN/ZORBIN.ini")));
   EXPECT_FALSE(store->write(Section::Config, "OptToi", "50"));
-  EXPECT_FALSE(store->writeAll(Section::Position, {{"LogData(1)", "x"}, {"LogData(2)", "y"}}));
+  EXPECT_FALSE(store->writeAll({{Section::Position, "LogData(1)", "x"}, {Section::Position, "LogData(2)", "y"}}));
 }
 
 TEST(IniStore, AnEmptyLockLeftByAKilledWriterDoesNotHoldUpTheNextWrite) {
@@ -132,17 +132,15 @@ QByteArray contents(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::map<std::string, std::string> logOf(const char* row) {
-  std::map<std::string, std::string> rows;
-  for (int n = 1; n <= 25; ++n) rows[keys::LogData(n)] = row;
+std::vector<ValueToStore> logOf(const char* row) {
+  std::vector<ValueToStore> rows;
+  for (int n = 1; n <= 25; ++n) rows.push_back({Section::Position, keys::LogData(n), row});
   return rows;
 }
 
 TEST(IniStore, AChangeTheStoreCouldNotKeepLeavesItAsItWasAndNoLaterWriteCarriesIt) {
   const std::function<bool(SettingsBackend&)> failedChanges[] = {
-      [](SettingsBackend& store) {
-        return store.writeAll(Section::Position, logOf("2026/12/20,午後 01:05,10,2,2,4,80,－,"));
-      },
+      [](SettingsBackend& store) { return store.writeAll(logOf("2026/12/20,午後 01:05,10,2,2,4,80,－,")); },
       [](SettingsBackend& store) { return store.write(Section::Config, "OptSol", std::string(500, 'x')); },
   };
   // No room at all, and room for the file as it is but not for more.
@@ -153,7 +151,7 @@ TEST(IniStore, AChangeTheStoreCouldNotKeepLeavesItAsItWasAndNoLaterWriteCarriesI
       QTemporaryDir dir;
       const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
       auto store = QSettingsBackend::atFile(path);
-      ASSERT_TRUE(store->writeAll(Section::Position, logOf(",,,,,,,,")));
+      ASSERT_TRUE(store->writeAll(logOf(",,,,,,,,")));
       const QByteArray before = contents(path);
       {
         const FileSizeLimit full(roomForTheOldFile ? static_cast<rlim_t>(before.size()) : 0);
@@ -174,14 +172,19 @@ TEST(IniStore, AChangeTheStoreCouldNotKeepLeavesItAsItWasAndNoLaterWriteCarriesI
     }
 }
 
-TEST(IniStore, WriteAllKeepsEveryKey) {
+TEST(IniStore, WriteAllKeepsEveryKeyOfBothSections) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
-  std::map<std::string, std::string> rows;
-  for (int n = 1; n <= 25; ++n) rows[keys::LogData(n)] = n % 2 ? ",,,,,,,," : "2026/12/20,午後 01:05,10,2,2,4,80,－,";
-  ASSERT_TRUE(QSettingsBackend::atFile(path)->writeAll(Section::Position, rows));
+  std::vector<ValueToStore> values;
+  for (int n = 1; n <= 25; ++n)
+    values.push_back(
+        {Section::Position, keys::LogData(n), n % 2 ? ",,,,,,,," : "2026/12/20,午後 01:05,10,2,2,4,80,－,"});
+  values.push_back({Section::Config, "OptDEnd(3)", "1"});
+  values.push_back({Section::Position, "OptCenter(3)", "1"});
+  ASSERT_TRUE(QSettingsBackend::atFile(path)->writeAll(values));
   auto reopened = QSettingsBackend::atFile(path);
-  for (const auto& [key, value] : rows) EXPECT_EQ(reopened->read(Section::Position, key), value) << key;
+  for (const ValueToStore& v : values) EXPECT_EQ(reopened->read(v.section, v.key), v.value) << v.key;
+  EXPECT_EQ(reopened->read(Section::Position, "OptDEnd(3)"), "") << "each key in its own section";
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ namespace {
 // Remembers every key written, to tell which keys a save touched.
 class RecordingBackend : public MemoryBackend {
  public:
-  bool write(Section section, std::string_view key, std::string_view value) override {
-    written.insert(std::string(key));
-    return MemoryBackend::write(section, key, value);
+  bool writeAll(const std::vector<ValueToStore>& values) override {
+    for (const ValueToStore& v : values) written.insert(v.key);
+    return MemoryBackend::writeAll(values);
   }
   std::set<std::string> written;
 };
@@ -312,30 +312,11 @@ TEST_F(SettingsDialogTest, CaptionsTooltipsAndPlacesAreThoseOfTheDialog) {
   EXPECT_EQ(find<QWidget>("Option3(2)")->mapTo(find<QWidget>("SSTab1"), QPoint()), t.point(4050, 4050));
 }
 
-TEST_F(SettingsDialogTest, ApplySavesOnlyTheTabInFront) {
-  const std::set<std::string> kankyo = [] {
-    std::set<std::string> k{std::string(keys::OptLogo), std::string(keys::OptSeiDisp),
-                            std::string(keys::OptLAct), std::string(keys::OptLATab),
-                            std::string(keys::OptMsg0), std::string(keys::OptMsg1),
-                            std::string(keys::OptMsg2), keys::OptWave(0),
-                            keys::OptWave(1),           std::string(keys::OptEdit),
-                            std::string(keys::OptEdit2)};
-    for (int n = 0; n < kWindowSlotCount; ++n) k.insert({keys::OptDEnd(n), keys::OptCenter(n)});
-    return k;
-  }();
-  const std::set<std::string> shoki{std::string(keys::OptSol),   std::string(keys::OptLim),  std::string(keys::OptPer),
-                                    std::string(keys::OptKeta2), std::string(keys::OptKeta), std::string(keys::OptToi),
-                                    std::string(keys::OptKou),   std::string(keys::OptMin),  std::string(keys::OptQmod),
-                                    std::string(keys::OptSend)};
-  std::set<std::string> saiten;
-  for (int i = 0; i < 6; ++i) saiten.insert(keys::OptSaiten(i));
-  for (int n = 0; n < 4; ++n) saiten.insert(keys::OptWave2(n));
-  const std::set<std::string> renshuu{std::string(keys::OptCarry),   std::string(keys::OptBorrow),
-                                      std::string(keys::OptDan),     std::string(keys::OptDanOrder),
-                                      std::string(keys::OptTaxRate), std::string(keys::OptTaxMode),
-                                      std::string(keys::OptGrade)};
-  const std::set<std::string>* tabKeys[4] = {&kankyo, &shoki, &saiten, &renshuu};
-
+// Apply writes what the learner changed on the tab in front, and only that: a key left as
+// it was is not written again, so a value another copy of the program stored stays.
+TEST_F(SettingsDialogTest, ApplySavesOnlyWhatChangedOnTheTabInFront) {
+  const std::string changed[4] = {keys::OptDEnd(3), std::string(keys::OptToi), keys::OptSaiten(5),
+                                  std::string(keys::OptCarry)};
   for (int tab = 0; tab < 4; ++tab) {
     SCOPED_TRACE(tab);
     open();
@@ -344,8 +325,10 @@ TEST_F(SettingsDialogTest, ApplySavesOnlyTheTabInFront) {
     set("Label2(5)", "40");  // tab 2: OptSaiten(5)
     set("Option4", "1");     // tab 3: OptCarry
     dialog->setCurrentTab(tab);
+    const int writes = store.writeCount();
     apply();
-    EXPECT_EQ(store.written, *tabKeys[tab]);
+    EXPECT_EQ(store.written, std::set<std::string>{changed[tab]});
+    EXPECT_EQ(store.writeCount(), writes + 1) << "the tab's changes are one write";
     EXPECT_EQ(stored(keys::OptDEnd(3)), tab == 0 ? "1" : "0");
     EXPECT_EQ(stored(keys::OptToi), tab == 1 ? "20" : "10");
     EXPECT_EQ(stored(keys::OptSaiten(5)), tab == 2 ? "40" : "49");
@@ -353,6 +336,25 @@ TEST_F(SettingsDialogTest, ApplySavesOnlyTheTabInFront) {
     EXPECT_EQ(dialog->result(), 0) << "Apply keeps the dialog open";
     SetUp();
   }
+}
+
+// Another copy of the program stored values while this one's dialog was open: OK writes
+// this dialog's changes, of every tab at once, and leaves the other copy's values.
+TEST_F(SettingsDialogTest, OkWritesTheChangesOfEveryTabAsOneAndLeavesTheOtherCopysValues) {
+  open();
+  store.write(Section::Config, keys::OptToi, "30");
+  store.write(Section::Position, keys::OptCenter(2), "1");
+  store.write(Section::Config, keys::OptWave2(1), "/other/yokudeki.wav");
+  set("Check1(5)", "1");
+  set("Label2(5)", "40");
+  store.written.clear();
+  const int writes = store.writeCount();
+  ok();
+  EXPECT_EQ(store.writeCount(), writes + 1);
+  EXPECT_EQ(store.written, (std::set<std::string>{keys::OptDEnd(3), keys::OptSaiten(5)}));
+  EXPECT_EQ(stored(keys::OptToi), "30");
+  EXPECT_EQ(stored(keys::OptCenter(2)), "1");
+  EXPECT_EQ(stored(keys::OptWave2(1)), "/other/yokudeki.wav");
 }
 
 TEST_F(SettingsDialogTest, CancelAndTheCloseBoxSaveNothing) {
@@ -396,6 +398,7 @@ TEST_F(SettingsDialogTest, AStoreThatCannotKeepTheSettingsIsReportedAndTheDialog
   open();
   dialog->show();
   set("Label1(1)", "20");
+  dialog->setCurrentTab(SettingsDialog::Initial);
   store.setReadOnly(true);
   apply();
   ok();
@@ -914,14 +917,12 @@ TEST_F(SettingsDialogTest, APresetSetsBothTabsAndIsSavedWithItsTab) {
   EXPECT_EQ(read("Label1(0)") + read("Label1(2)") + read("Check3(2)") + read("Check4") + read("Check5"), "12001");
   EXPECT_EQ(read("Option4") + read("Option5"), "11");
   EXPECT_TRUE(store.written.empty()) << "nothing is stored before a save";
-  // Apply on 練習内容 saves the tab and what the preset set on 初期設定, nothing else.
+  // Apply on 練習内容 saves what the preset changed there and on 初期設定, nothing else.
   dialog->setCurrentTab(SettingsDialog::Practice);
   apply();
-  const std::set<std::string> written{
-      std::string(keys::OptCarry),    std::string(keys::OptBorrow),  std::string(keys::OptDan),
-      std::string(keys::OptDanOrder), std::string(keys::OptTaxRate), std::string(keys::OptTaxMode),
-      std::string(keys::OptGrade),    std::string(keys::OptKeta),    std::string(keys::OptKeta2),
-      std::string(keys::OptKou),      std::string(keys::OptMin),     std::string(keys::OptQmod)};
+  const std::set<std::string> written{std::string(keys::OptCarry), std::string(keys::OptBorrow),
+                                      std::string(keys::OptGrade), std::string(keys::OptKeta),
+                                      std::string(keys::OptQmod)};
   EXPECT_EQ(store.written, written);
   EXPECT_EQ(stored(keys::OptKeta) + stored(keys::OptCarry) + stored(keys::OptGrade), "111");
   EXPECT_EQ(stored(keys::OptToi), "10") << "the number of problems is the learner's own";
@@ -936,7 +937,7 @@ TEST_F(SettingsDialogTest, APresetSetsBothTabsAndIsSavedWithItsTab) {
   EXPECT_EQ(stored(keys::OptTaxRate) + "," + stored(keys::OptTaxMode) + "," + stored(keys::OptKou) + "," +
                 stored(keys::OptGrade),
             "8,1,6,5");
-  // A second Apply after a save writes the tab's own keys again, not 初期設定's.
+  // A second Apply after a save has nothing to write, of 初期設定's least of all.
   open();
   dialog->setCurrentTab(SettingsDialog::Practice);
   store.written.clear();

@@ -7,17 +7,10 @@ std::string MemoryBackend::read(Section section, std::string_view key) const {
   return it == values_.end() ? std::string() : it->second;
 }
 
-bool MemoryBackend::write(Section section, std::string_view key, std::string_view value) {
+bool MemoryBackend::writeAll(const std::vector<ValueToStore>& values) {
   if (readOnly_) return false;
   ++writes_;
-  values_[{section, std::string(key)}] = std::string(value);
-  return true;
-}
-
-bool MemoryBackend::writeAll(Section section, const std::map<std::string, std::string>& values) {
-  if (readOnly_) return false;
-  ++writes_;
-  for (const auto& [key, value] : values) values_[{section, key}] = value;
+  for (const ValueToStore& v : values) values_[{v.section, v.key}] = v.value;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/SettingsStore.h"
 
@@ -13,12 +14,12 @@ namespace zorbin {
 class MemoryBackend : public SettingsBackend {
  public:
   std::string read(Section section, std::string_view key) const override;
-  bool write(Section section, std::string_view key, std::string_view value) override;
-  bool writeAll(Section section, const std::map<std::string, std::string>& values) override;
+  bool writeAll(const std::vector<ValueToStore>& values) override;
 
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
   // Every stored (section, key) pair, for tests that check what a run wrote.
   const std::map<std::pair<Section, std::string>, std::string>& contents() const { return values_; }
+  // How many changes were written (a writeAll is one).
   int writeCount() const { return writes_; }
 
  private:

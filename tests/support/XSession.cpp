@@ -90,9 +90,12 @@ namespace x11 {
 
 QStringList windows(qint64 pid, const QString& title) {
   // xdotool's --name patterns do not hold Japanese reliably: the titles are compared here.
-  const QStringList all = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                   QString::number(pid), QStringLiteral("--name"), QStringLiteral(".")})
-                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  // --all: without it xdotool takes a window that meets any one of the conditions, so another
+  // process's windows would be found too.
+  const QStringList all =
+      xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+               QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), QStringLiteral(".")})
+          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   QStringList found;
   for (const QString& window : all) {
     bool ok = false;
