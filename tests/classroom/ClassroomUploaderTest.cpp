@@ -161,7 +161,13 @@ TEST_F(Uploader, WhatIsWrittenLaterFollows) {
 }
 
 TEST_F(Uploader, AServerStoppedInTheMiddleGetsTheRestWhenItIsBack) {
-  addSheets(120, 30);
+  addSheets(60, 30);
+  // Each batch takes a while on the server, so that the upload is still going when the server
+  // stops, however fast this machine is.
+  classroom->scalar(
+      QStringLiteral("CREATE FUNCTION zorbin.slow_batch() RETURNS trigger LANGUAGE plpgsql AS "
+                     "$$ BEGIN PERFORM pg_sleep(0.005); RETURN NULL; END $$; CREATE TRIGGER slow_batch AFTER INSERT ON "
+                     "zorbin.answers FOR EACH STATEMENT EXECUTE FUNCTION zorbin.slow_batch(); SELECT 1"));
   auto uploader = startUploader(role_);
   // Stopped as soon as the first batches have gone.
   ASSERT_TRUE(waitFor([&] { return uploader->status().lastSent > 0; }));
@@ -174,9 +180,11 @@ TEST_F(Uploader, AServerStoppedInTheMiddleGetsTheRestWhenItIsBack) {
   ASSERT_TRUE(classroom->server().start()) << classroom->server().error().toStdString();
   ASSERT_TRUE(waitFor([&] { return drained(*uploader); })) << uploader->status().problem.toStdString();
   EXPECT_GT(waitingWhileAway, 0);
-  EXPECT_EQ(serverAnswers(role_).size(), 3600u);
+  EXPECT_EQ(serverAnswers(role_).size(), 1800u);
   EXPECT_EQ(serverAnswers(role_), localAnswers());
   EXPECT_TRUE(uploader->status().problem.isEmpty());
+  classroom->scalar(
+      QStringLiteral("DROP TRIGGER slow_batch ON zorbin.answers; DROP FUNCTION zorbin.slow_batch(); SELECT 1"));
 }
 
 TEST_F(Uploader, TwoUploadersOnOneHistorySendItOnce) {

@@ -180,6 +180,15 @@ class TwoCopies : public testing::Test {
     ASSERT_TRUE(classroom_.start()) << classroom_.error().toStdString();
     ASSERT_TRUE(classroom_.addLearner(QStringLiteral("taro")));
     ASSERT_TRUE(classroom_.addLearner(QStringLiteral("hanako")));
+    // Each batch takes a while on the server, as over a school's network, so that a copy is
+    // still uploading when it is killed or the server stopped, however fast this machine is.
+    bool ok = false;
+    classroom_.server().psql(QStringLiteral("CREATE FUNCTION zorbin.slow_batch() RETURNS trigger LANGUAGE plpgsql AS "
+                                            "$$ BEGIN PERFORM pg_sleep(0.03); RETURN NULL; END $$;"
+                                            "CREATE TRIGGER slow_batch AFTER INSERT ON zorbin.answers "
+                                            "FOR EACH STATEMENT EXECUTE FUNCTION zorbin.slow_batch();"),
+                             &ok, classroom_.databaseName());
+    ASSERT_TRUE(ok) << classroom_.server().error().toStdString();
   }
 
   ClassroomDatabase classroom_;
