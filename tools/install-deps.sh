@@ -13,7 +13,7 @@ build_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox xdotool x11-utils libxtst-dev libxdo-dev libxcb1-dev
+  xvfb xauth openbox xdotool x11-utils libxtst-dev libxdo-dev libxcb1-dev xterm
   pulseaudio pulseaudio-utils poppler-utils dbus dbus-x11 at-spi2-core python3-pyatspi
   postgresql libqt6sql6-psql
   cups printer-driver-cups-pdf weston xwayland

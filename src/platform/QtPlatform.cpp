@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QOperatingSystemVersion>
 #include <QPagedPaintDevice>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 
 #include "DisplaySession.h"
+#include "EditorWindow.h"
 #include "MessageBox.h"
 #include "TextEditorLookup.h"
 #include "core/EditorLines.h"
@@ -40,21 +42,48 @@ namespace zorbin {
 namespace {
 
 #ifdef ZORBIN_HAVE_X11
-// Whether a started process has ended (also when it is left as a zombie nobody reaps).
-bool processEnded(qint64 process) {
-  if (kill(static_cast<pid_t>(process), 0) != 0) return true;
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
-  if (!stat.open(QIODevice::ReadOnly)) return false;
-  const QByteArray text = stat.readAll();
-  const qsizetype close = text.lastIndexOf(')');
-  return close >= 0 && text.mid(close + 2, 1) == "Z";
+// The program file a process runs; empty when it cannot be told (it ended, or is another
+// user's).
+QString executableOf(qint64 process) {
+  if (process <= 0) return {};
+  return QFileInfo(QStringLiteral("/proc/%1/exe").arg(process)).symLinkTarget();
 }
 
-// Lets the window repaint while the program waits for another one.
+// The process that started this one; 0 when it cannot be told.
+qint64 parentOf(qint64 process) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray text = stat.readAll();
+  const qsizetype close = text.lastIndexOf(')');
+  // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+  const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+  return fields.size() > 1 ? fields[1].toLongLong() : 0;
+}
+
+// Whether the process is the ancestor or was started by it, directly or further down.
+bool descendsFrom(qint64 process, qint64 ancestor) {
+  for (int depth = 0; process > 1 && depth < 64; ++depth) {
+    if (process == ancestor) return true;
+    process = parentOf(process);
+  }
+  return false;
+}
+
+// Lets the window repaint while the program waits for another one; what the learner does
+// meanwhile waits until then.
 void keepResponding() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  QThread::msleep(40);
+  QThread::msleep(20);
 }
+
+// The busy cursor over the program's windows for the time of a wait.
+class BusyCursor {
+ public:
+  BusyCursor() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
+  ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 constexpr int kProcessedTimeoutMs = 3000;
 #endif
@@ -65,7 +94,12 @@ constexpr int kProcessedTimeoutMs = 3000;
 struct QtPlatform::Desktop {
   std::unique_ptr<X11Display> display = X11Display::open();
   std::unique_ptr<X11Keyboard> keyboard;  // while typing
-  std::map<qint64, std::vector<unsigned long>> windowsBeforeStart;
+  // What the desktop showed when an editor was started, by the started process.
+  struct Start {
+    std::map<unsigned long, QByteArray> titles;  // every window there was, with its title
+    QStringList executables;                     // the editor's program file, as named and as run
+  };
+  std::map<qint64, Start> starts;
 
   X11Keyboard& typingKeyboard() {
     if (!keyboard) keyboard = std::make_unique<X11Keyboard>(display->display());
@@ -182,13 +216,19 @@ qint64 QtPlatform::startProgram(const QString& path) {
   process.setStandardErrorFile(QProcess::nullDevice());
   process.setProcessEnvironment(display_session::editorEnvironment(QProcessEnvironment::systemEnvironment()));
 #ifdef ZORBIN_HAVE_X11
-  std::vector<unsigned long> before;
-  if (desktop_->display) before = desktop_->display->clientWindows();
+  Desktop::Start start;
+  if (X11Display* display = desktop_->display.get()) {
+    for (const unsigned long window : display->clientWindows()) start.titles[window] = display->titleOf(window);
+  }
+  start.executables << QFileInfo(path).canonicalFilePath();
 #endif
   qint64 pid = 0;
   if (!process.startDetached(&pid) || pid <= 0) return 0;
 #ifdef ZORBIN_HAVE_X11
-  desktop_->windowsBeforeStart[pid] = std::move(before);
+  // A launcher may be a link or run the program it names: the file the process runs counts too.
+  const QString running = executableOf(pid);
+  if (!running.isEmpty() && !start.executables.contains(running)) start.executables << running;
+  desktop_->starts[pid] = std::move(start);
 #endif
   return pid;
 }
@@ -197,32 +237,24 @@ qint64 QtPlatform::startProgram(const QString& path) {
 quint64 QtPlatform::waitForWindowOf(qint64 process, int timeoutMs) {
   X11Display* display = desktop_->display.get();
   if (!display) return 0;
-  const std::vector<unsigned long> before = desktop_->windowsBeforeStart[process];
-  desktop_->windowsBeforeStart.erase(process);
+  const Desktop::Start start = desktop_->starts[process];
+  desktop_->starts.erase(process);
+  const BusyCursor busy;
   QElapsedTimer clock;
   clock.start();
   unsigned long window = 0;
   while (window == 0 && clock.elapsed() < timeoutMs) {
-    const std::vector<unsigned long> clients = display->clientWindows();
     const unsigned long active = display->activeWindow();
-    // The process's window that is active, else its newest.
-    unsigned long newest = 0;
-    for (const unsigned long client : clients) {
-      if (display->processOf(client) != process || !display->isShown(client)) continue;
-      newest = client;
-      if (client == active) window = client;
+    std::vector<SeenWindow> seen;
+    for (const unsigned long client : display->clientWindows()) {
+      const qint64 owner = display->processOf(client);
+      if (owner == QCoreApplication::applicationPid() || !display->isShown(client)) continue;
+      const auto before = start.titles.find(client);
+      const bool isNew = before == start.titles.end();
+      seen.push_back({client, owner != 0 && descendsFrom(owner, process), executableOf(owner), isNew,
+                      !isNew && display->titleOf(client) != before->second, client == active});
     }
-    if (window == 0) window = newest;
-    // An editor that hands over to an instance already running ends at once; the window
-    // that instance opens is the new one.
-    if (window == 0 && processEnded(process)) {
-      for (const unsigned long client : clients) {
-        const bool isNew = std::find(before.begin(), before.end(), client) == before.end();
-        if (isNew && display->isShown(client) && display->processOf(client) != QCoreApplication::applicationPid()) {
-          window = client;
-        }
-      }
-    }
+    window = editorWindow(seen, start.executables);
     if (window == 0) keepResponding();
   }
   if (window == 0) return 0;

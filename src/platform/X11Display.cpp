@@ -102,6 +102,25 @@ qint64 X11Display::processOf(unsigned long window) {
   return pid.empty() ? 0 : static_cast<qint64>(pid.front());
 }
 
+QByteArray X11Display::titleOf(unsigned long window) {
+  for (const char* property : {"_NET_WM_NAME", "WM_NAME"}) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    QByteArray title;
+    if (XGetWindowProperty(display_, window, atom(property), 0, 1024, False, AnyPropertyType, &type, &format, &count,
+                           &remaining, &data) == Success &&
+        data) {
+      if (format == 8) title = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+      XFree(data);
+    }
+    if (!title.isEmpty()) return title;
+  }
+  return {};
+}
+
 bool X11Display::isShown(unsigned long window) {
   XWindowAttributes attributes{};
   return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;

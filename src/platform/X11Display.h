@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@ class X11Display {
   std::vector<unsigned long> clientWindows();
   // The process a window says it belongs to (_NET_WM_PID), 0 when it does not say.
   qint64 processOf(unsigned long window);
+  // The window's title (_NET_WM_NAME, else WM_NAME); empty when it has none.
+  QByteArray titleOf(unsigned long window);
   bool isShown(unsigned long window);
   // The window the window manager shows as active, 0 when none.
   unsigned long activeWindow();

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <csignal>
 
 #include "core/AppState.h"
 #include "log/EditorTransfer.h"
@@ -225,6 +229,93 @@ TEST_F(EditorTransferE2e, ProgramsThatAreMissingOrCannotRunTypeNothing) {
   state.settings.set(keys::OptEdit2, "");
   transfer(hostileLog());
   EXPECT_EQ(platform.messages, QStringList{QStringLiteral("終了確認|起動する編集ソフトは設定されていません。|16")});
+}
+
+// The started program ends at once while another program opens a terminal window: that
+// window is not the editor's, and nothing is typed into it (a terminal would run the rows);
+// the program says so after its wait, and stays responsive meanwhile.
+TEST_F(EditorTransferE2e, AProgramThatEndsAtOnceGetsNoOtherProgramsWindowTypedInto) {
+  const QString typed = dir.filePath(QStringLiteral("terminal.txt"));
+  qint64 terminal = 0;
+  ASSERT_TRUE(QProcess::startDetached(
+      QStringLiteral("xterm"),
+      {QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("cat > '%1'").arg(typed)},
+      QString(), &terminal));
+  state.settings.set(keys::OptEdit2, "/bin/true");
+  // The program keeps turning its event loop while it waits, under a busy cursor.
+  bool ticked = false;
+  Qt::CursorShape cursor = Qt::ArrowCursor;
+  QTimer::singleShot(1000, [&] {
+    ticked = true;
+    if (const QCursor* shown = QGuiApplication::overrideCursor()) cursor = shown->shape();
+  });
+  transfer(hostileLog());
+  EXPECT_TRUE(ticked) << "the program froze while it waited";
+  EXPECT_EQ(cursor, Qt::BusyCursor);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the cursor is given back";
+  EXPECT_EQ(
+      platform.messages,
+      QStringList{QStringLiteral("転送確認|編集ソフトのウィンドウが現れないため、成績を転送できませんでした。|48")});
+  EXPECT_EQ(settled(typed), QByteArray()) << "nothing reached the terminal";
+  ::kill(static_cast<pid_t>(terminal), SIGTERM);
+}
+
+// A session bus of the test's own, on which a second mousepad finds the first.
+class SessionBus {
+ public:
+  bool start() {
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (!daemon_.waitForStarted() || !daemon_.waitForReadyRead(10000)) return false;
+    previous_ = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", daemon_.readLine().trimmed());
+    return true;
+  }
+  ~SessionBus() {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", previous_);
+    daemon_.terminate();
+    daemon_.waitForFinished(5000);
+  }
+
+ private:
+  QProcess daemon_;
+  QByteArray previous_;
+};
+
+// The text of the document in front in mousepad's window, through the clipboard.
+QString documentText(const QString& window) {
+  x11test::x11::pressKeys(window, {QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+  QThread::msleep(300);
+  return x11test::x11::clipboardText(5000);
+}
+
+// mousepad keeps one process for all its windows: the second command hands its new document
+// to the first mousepad, which shows it in a new tab. Each transfer lands in its own new
+// document.
+TEST_F(EditorTransferE2e, MousepadStartedTwiceGetsEachTransferInItsNewDocument) {
+  SessionBus bus;
+  ASSERT_TRUE(bus.start());
+  const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
+  state.settings.set(keys::OptEdit2, "/usr/bin/mousepad");
+  std::vector<DisplayRow> first(25), second(25);
+  first[0] = row({"2005/04/24", "午前 09:05", "10", "3", "2", "4", "80", "＋"});
+  first[1] = row({"2005/04/25", "午後 12:30", "20", "2", "1", "12", "100", "－"});
+  second[0] = row({"2005/05/01", "午前 10:10", "10", "8", "3", "7", "66", "÷"});
+
+  transfer(first);
+  const QString window = x11test::x11::waitForWindowNamed(QStringLiteral("Mousepad"), 5000);
+  ASSERT_FALSE(window.isEmpty());
+  const qint64 mousepad = x11test::x11::processOf(window);
+  EXPECT_EQ(documentText(window).toStdString(), expectedText(first, "0"));
+  transfer(second);
+  EXPECT_TRUE(platform.messages.isEmpty()) << platform.messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(documentText(window).toStdString(), expectedText(second, "0")) << "the new tab holds the second transfer";
+  x11test::x11::pressKeys(window, {QStringLiteral("ctrl+Page_Up")});
+  EXPECT_EQ(documentText(window).toStdString(), expectedText(first, "0")) << "the first tab kept its own";
+
+  qputenv("XDG_CONFIG_HOME", configHome);
+  if (mousepad > 0) ::kill(static_cast<pid_t>(mousepad), SIGKILL);
 }
 
 }  // namespace

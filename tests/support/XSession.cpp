@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <string>
 
+// Xlib defines macros (Bool, Status, None) that Qt headers must not see.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 namespace x11test {
 namespace {
 
@@ -124,6 +128,67 @@ bool waitUntilGone(qint64 pid, const QString& title, int timeoutMs) {
     QThread::msleep(100);
   } while (clock.elapsed() < timeoutMs);
   return false;
+}
+
+QString waitForWindowNamed(const QString& text, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  do {
+    const QStringList all = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--name"), QStringLiteral(".")})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& window : all) {
+      if (xdotool({QStringLiteral("getwindowname"), window}).contains(text)) return window;
+    }
+    QThread::msleep(100);
+  } while (clock.elapsed() < timeoutMs);
+  return {};
+}
+
+qint64 processOf(const QString& window) {
+  bool ok = false;
+  const qint64 pid = xdotool({QStringLiteral("getwindowpid"), window}, &ok).trimmed().toLongLong();
+  return ok ? pid : 0;
+}
+
+QString clipboardText(int timeoutMs) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return {};
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  const Atom property = XInternAtom(display, "ZORBIN_TEST_CLIPBOARD", False);
+  XConvertSelection(display, clipboard, utf8, property, window, CurrentTime);
+  XFlush(display);
+  QString text;
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < timeoutMs) {
+    if (XPending(display) == 0) {
+      QThread::msleep(20);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type != SelectionNotify) continue;
+    if (event.xselection.property != None) {
+      Atom type = 0;
+      int format = 0;
+      unsigned long count = 0;
+      unsigned long remaining = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(display, window, property, 0, 1 << 20, True, AnyPropertyType, &type, &format, &count,
+                             &remaining, &data) == Success &&
+          data) {
+        text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+        XFree(data);
+      }
+    }
+    break;
+  }
+  XDestroyWindow(display, window);
+  XCloseDisplay(display);
+  return text;
 }
 
 bool pressKeys(const QString& window, const QStringList& keys) {

@@ -34,6 +34,14 @@ QStringList windows(qint64 pid, const QString& title);
 QString waitForWindow(qint64 pid, const QString& title, int timeoutMs);
 // Waits until no such window is visible.
 bool waitUntilGone(qint64 pid, const QString& title, int timeoutMs);
+// Waits until a visible window of any process has a title holding the text; its id, or empty
+// text after timeoutMs.
+QString waitForWindowNamed(const QString& text, int timeoutMs);
+// The process the window says it belongs to; 0 when it does not say.
+qint64 processOf(const QString& window);
+// The text on the clipboard (the CLIPBOARD selection) as its owner gives it; empty when there
+// is none after timeoutMs.
+QString clipboardText(int timeoutMs);
 // Activates the window and presses the keys in turn (xdotool key names, "ctrl+s", "Return").
 bool pressKeys(const QString& window, const QStringList& keys);
 // Activates the window and types the text.
