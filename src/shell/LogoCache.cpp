@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "common/Fonts.h"
+#include "platform/BoundedFile.h"
 
 namespace zorbin {
 namespace {
@@ -49,9 +50,10 @@ QString LogoCache::file(qreal ratio) const {
 
 std::optional<DrawnLogo> LogoCache::load(const QString& key, qreal ratio) const {
   if (folder_.isEmpty() || key.isEmpty()) return std::nullopt;
-  QFile in(file(ratio));
-  if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxFileBytes) return std::nullopt;
-  QDataStream stream(&in);
+  // Checked before it is opened: a FIFO or a device in its place is never read.
+  const std::optional<QByteArray> bytes = readFileWithin(file(ratio), kMaxFileBytes);
+  if (!bytes) return std::nullopt;
+  QDataStream stream(*bytes);
   quint32 magic = 0, version = 0;
   QString storedKey;
   DrawnLogo logo;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <future>
 
 #include "common/Fonts.h"
 #include "shell/LogoCache.h"
@@ -95,6 +97,19 @@ TEST(LogoCache, ADamagedFileIsNoLogo) {
     out.close();
     EXPECT_FALSE(cache.load(QStringLiteral("key"), 1.0)) << what;
   }
+  // Not a file at all: nothing is read, nothing waits.
+  QFile::remove(file);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
+  EXPECT_FALSE(cache.load(QStringLiteral("key"), 1.0)) << "a device";
+  QFile::remove(file);
+  ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+  auto load = std::async(std::launch::async, [&cache] { return cache.load(QStringLiteral("key"), 1.0); });
+  if (load.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+    ADD_FAILURE() << "still waiting for a FIFO nobody writes";
+    QFile writer(file);  // lets the waiting reader go, so the suite can end
+    writer.open(QIODevice::WriteOnly);
+  }
+  EXPECT_FALSE(load.get()) << "a FIFO";
 }
 
 }  // namespace
