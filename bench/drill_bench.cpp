@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <memory>
-#include <vector>
 
+#include "ProgramWindows.h"
 #include "common/WindowOpener.h"
 #include "core/AppState.h"
+#include "drills/AnswerListWindow.h"
 #include "drills/DrillWindow.h"
 #include "history/HistoryRecorder.h"
 #include "support/FakePlatform.h"
@@ -20,8 +20,9 @@ using namespace zorbin;
 
 namespace {
 
-// The machine the benchmarks run on is shared; the fastest repetition shows our own work.
-double fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+// Each benchmark is repeated and reported by its median (and mean and spread): the machine
+// is shared, and a median is what a learner meets.
+constexpr int kRepetitions = 9;
 
 // The program-wide state of a run with 100 problems, no feedback and timing on.
 struct Run {
@@ -47,6 +48,16 @@ struct Run {
   }
 };
 
+// The box that has the focus once Enter was handled in `box`: another box of the sheet,
+// unless the sheet has ended. Stops the benchmark when the focus stayed where it was.
+bool focusMoved(benchmark::State& state, const DrillWindow& window, const QLineEdit* box) {
+  if (window.sheet().finished()) return true;
+  const auto* next = qobject_cast<const QLineEdit*>(window.focusWidget());
+  if (next && next != box && next->isEnabled()) return true;
+  state.SkipWithError("Enter did not move the focus to the next box");
+  return false;
+}
+
 // From Enter in the active box to the next box having the focus (the page turns included),
 // over whole 100-problem sheets; a new window is opened, untimed, when a sheet ends.
 void EnterToNextBox(benchmark::State& state) {
@@ -62,6 +73,9 @@ void EnterToNextBox(benchmark::State& state) {
     state.ResumeTiming();
     QTest::keyClick(box, Qt::Key_Return);
     benchmark::DoNotOptimize(window->focusWidget());
+    state.PauseTiming();
+    if (!focusMoved(state, *window, box)) break;
+    state.ResumeTiming();
   }
 }
 BENCHMARK(EnterToNextBox)
@@ -69,7 +83,8 @@ BENCHMARK(EnterToNextBox)
     ->Arg(static_cast<int>(DrillKind::Subtraction))
     ->Arg(static_cast<int>(DrillKind::Addition))
     ->Arg(static_cast<int>(DrillKind::Division))
-    ->ComputeStatistics("min", fastest)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 // The same with the learning history on: every answer handed to the recorder, which writes
@@ -93,10 +108,16 @@ void EnterToNextBoxWithHistory(benchmark::State& state) {
     state.ResumeTiming();
     QTest::keyClick(box, Qt::Key_Return);
     benchmark::DoNotOptimize(window->focusWidget());
+    state.PauseTiming();
+    if (!focusMoved(state, *window, box)) break;
+    state.ResumeTiming();
   }
   history.flush(60000);
 }
-BENCHMARK(EnterToNextBoxWithHistory)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EnterToNextBoxWithHistory)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same, with the repaint that follows on the screen.
 void EnterToNextBoxPainted(benchmark::State& state) {
@@ -111,35 +132,53 @@ void EnterToNextBoxPainted(benchmark::State& state) {
     state.ResumeTiming();
     QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();
+    state.PauseTiming();
+    if (!focusMoved(state, *window, box)) break;
+    state.ResumeTiming();
   }
 }
-BENCHMARK(EnterToNextBoxPainted)->ComputeStatistics("min", fastest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EnterToNextBoxPainted)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-// Opening a drill window on a 100-problem sheet: generation, the controls, the first page
-// shown and painted.
+// Opening a drill on a 100-problem sheet as the main window's command does, with the
+// correct-answer list it opens beside it (the default): generation, the controls of both
+// windows, the first page, until both windows are mapped and drawn on the X server.
 void OpenDrillWindow(benchmark::State& state) {
   const auto kind = static_cast<DrillKind>(state.range(0));
   Run run;
+  QTemporaryDir history;
+  ProgramWindows windows(run.app, run.platform, history.filePath(QStringLiteral("history.sqlite")));
   for (auto _ : state) {
-    auto window = run.open(kind);
-    benchmark::DoNotOptimize(window.get());
+    windows.openDrill(kind);
+    DrillWindow* drill = windows.drillWindow();
+    AnswerListWindow* list = windows.answerList();
+    if (!drill || !list || !QTest::qWaitForWindowExposed(drill) || !QTest::qWaitForWindowExposed(list)) {
+      state.SkipWithError("the drill and its list did not both appear");
+      break;
+    }
     state.PauseTiming();
-    window.reset();
+    drill->close();
+    while (windows.drillWindow()) QCoreApplication::processEvents();
     state.ResumeTiming();
   }
+  windows.finishHistory();
 }
 BENCHMARK(OpenDrillWindow)
     ->ArgName("kind")
     ->Arg(static_cast<int>(DrillKind::Subtraction))
     ->Arg(static_cast<int>(DrillKind::Addition))
     ->Arg(static_cast<int>(DrillKind::Division))
-    ->ComputeStatistics("min", fastest)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// Runs on the display the environment names (opening a drill waits for real X windows: run it
+// under bench/x-session.sh), else on the offscreen platform.
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -16,9 +16,12 @@ trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 for program in zorbin_bench drill_bench log_bench history_bench classroom_bench; do
   echo "== $program"
-  "$build/bin/$program" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^(-+|Run on|CPU Caches|  L[123]|Load Average|\*\*\*)' || true
+  # The drill windows open on a real X server; the others draw offscreen.
+  session=
+  [ "$program" = drill_bench ] && session=bench/x-session.sh
+  $session "$build/bin/$program" --benchmark_min_time=0.2 2>/dev/null | grep -vE '^(-+|Run on|CPU Caches|  L[123]|Load Average|\*\*\*)' || true
 done
 
 echo "== start-up under Xvfb (ratios against a bare window)"
 unset QT_QPA_PLATFORM
-bench/startup/run.sh "$build" 10
+bench/startup/run.sh "$build" 15

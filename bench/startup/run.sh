@@ -11,10 +11,10 @@
 # as zorbin (a command line: the program and its arguments, separated by blanks).
 set -eu
 
-# A session bus of its own, as a desktop has one: without it each program would start a bus
-# daemon of its own while it starts, which a learner's desktop never does.
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
-  exec dbus-run-session -- "$0" "$@"
+# A private X server with a window manager and a session bus of its own, as on a desktop:
+# without a bus each program would start a bus daemon of its own while it starts.
+if [ -z "${ZORBIN_BENCH_X_SESSION:-}" ]; then
+  ZORBIN_BENCH_X_SESSION=1 exec "$(dirname "$0")/../x-session.sh" "$0" "$@"
 fi
 
 build=${1:-build}
@@ -28,34 +28,9 @@ settle_ms=500
 for f in ${zorbin%% *} "$bare" "$timer"; do
   [ -x "$f" ] || { echo "missing $f: build the targets zorbin startup_bare_window startup_timer" >&2; exit 2; }
 done
-for tool in Xvfb openbox xprop; do
-  command -v "$tool" >/dev/null || { echo "$tool is needed (apt-get install xvfb openbox x11-utils)" >&2; exit 2; }
-done
 
 work=$(mktemp -d)
-xvfb_pid=
-openbox_pid=
-cleanup() {
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-# A private X server (-displayfd tells which display it took) with a window manager, so
-# windows are framed and focused as on a desktop.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-openbox --sm-disable >/dev/null 2>&1 &
-openbox_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+trap 'rm -rf "$work"' EXIT INT TERM
 
 # One home for every program; ZORBIN's settings have no splash screen, so start-up goes
 # straight to the main window. The caches it fills in the warm-up start are kept, as on a
