@@ -44,9 +44,8 @@ QFont font(Face face, double points, bool bold) {
 }
 
 QFont applicationFont(const QFont& desktopFont) {
-  QStringList families = desktopFont.families();
-  if (families.isEmpty()) families.append(desktopFont.family());
-  families << QStringLiteral("Noto Sans CJK JP") << QStringLiteral("IPAPGothic") << QStringLiteral("IPAGothic");
+  QStringList families{QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")};
+  families += desktopFont.families().isEmpty() ? QStringList{desktopFont.family()} : desktopFont.families();
   QFont f = desktopFont;
   f.setFamilies(families);
   return f;

@@ -17,10 +17,11 @@ enum class Face {
 
 QFont font(Face face, double points, bool bold = false);
 
-// The program's default font: the desktop's, with a Japanese gothic face behind it for what
-// the desktop's face lacks, so that the kana and kanji of the menus and panels come from one
-// face whatever the desktop's language, as on a Japanese desktop (elsewhere the system's
-// fallback would take a second face, a Mincho, for the kanji).
+// The program's default font: the desktop's size in a Japanese gothic face (Noto Sans CJK
+// JP, else IPA's), the desktop's face behind it for what that lacks. All of the program's
+// text is Japanese: its menus and panels draw kana, kanji and digits from one face whatever
+// the desktop's language, as a Japanese desktop does (elsewhere the system's fallback would
+// add a Mincho face for the kanji), and Qt looks for fallback faces far less often.
 QFont applicationFont(const QFont& desktopFont);
 
 // What text in the font is drawn from, without loading its face: the file fontconfig takes
