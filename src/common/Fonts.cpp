@@ -52,41 +52,29 @@ QFont applicationFont(const QFont& desktopFont) {
 }
 
 #ifdef ZORBIN_HAVE_FONTCONFIG
-QString fontSourceKey(const QFont& font) {
-  FcPattern* pattern = FcPatternCreate();
-  for (const QString& family : font.families()) {
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+namespace {
+
+// Each path of the list that exists, with its time, one per line. A folder that does not
+// exist holds no font, whatever its name (the user's font folders follow XDG_DATA_HOME).
+void appendTimes(QString& key, FcStrList* paths) {
+  while (const FcChar8* path = FcStrListNext(paths)) {
+    const QFileInfo info(QString::fromUtf8(reinterpret_cast<const char*>(path)));
+    if (!info.exists()) continue;
+    key += QStringLiteral("%1 %2\n").arg(info.filePath()).arg(info.lastModified().toMSecsSinceEpoch());
   }
-  FcPatternAddInteger(pattern, FC_WEIGHT, font.bold() ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, font.italic() ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddDouble(pattern, FC_SIZE, font.pointSizeF());
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return {};
+  FcStrListDone(paths);
+}
+
+}  // namespace
+
+QString fontSetKey() {
   QString key;
-  FcChar8* file = nullptr;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    const QFileInfo info(QString::fromUtf8(reinterpret_cast<const char*>(file)));
-    key = QStringLiteral("%1|%2|%3").arg(info.filePath()).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
-  }
-  for (const char* property :
-       {FC_INDEX, FC_HINTING, FC_HINT_STYLE, FC_AUTOHINT, FC_ANTIALIAS, FC_RGBA, FC_LCD_FILTER, FC_EMBOLDEN}) {
-    int value = -1;
-    FcBool flag = FcFalse;
-    if (FcPatternGetInteger(match, property, 0, &value) != FcResultMatch &&
-        FcPatternGetBool(match, property, 0, &flag) == FcResultMatch) {
-      value = flag;
-    }
-    key += QStringLiteral("|%1").arg(value);
-  }
-  FcPatternDestroy(match);
+  appendTimes(key, FcConfigGetFontDirs(nullptr));
+  appendTimes(key, FcConfigGetConfigFiles(nullptr));
   return key;
 }
 #else
-QString fontSourceKey(const QFont&) { return {}; }
+QString fontSetKey() { return {}; }
 #endif
 
 }  // namespace zorbin

@@ -24,9 +24,10 @@ QFont font(Face face, double points, bool bold = false);
 // add a Mincho face for the kanji), and Qt looks for fallback faces far less often.
 QFont applicationFont(const QFont& desktopFont);
 
-// What text in the font is drawn from, without loading its face: the file fontconfig takes
-// for it (path, index, size and time) with the rendering settings it gives. Changes when the
-// face would; empty where fontconfig is not used.
-QString fontSourceKey(const QFont& font);
+// What the faces of every font are drawn from, told without loading one: the font folders
+// and the settings files fontconfig reads, with their times. It changes when a font is added,
+// removed or replaced or a setting changes, as fontconfig's own cache notices it; empty where
+// fontconfig is not used.
+QString fontSetKey();
 
 }  // namespace zorbin

@@ -28,14 +28,14 @@ QString colourText(const QColor& colour) { return colour.name(QColor::HexArgb); 
 }  // namespace
 
 QString logoKey(const QList<LogoText>& texts, const QColor& background, qreal ratio) {
+  const QString fonts = fontSetKey();
+  if (fonts.isEmpty()) return {};
   QStringList parts{QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())), QString::number(ratio),
-                    colourText(background)};
+                    colourText(background), fonts};
   for (const LogoText& text : texts) {
-    const QString source = fontSourceKey(text.font);
-    if (source.isEmpty()) return {};
     const QRect& r = text.place;
     parts << text.text << text.font.families().join(QLatin1Char(',')) << QString::number(text.font.pointSizeF())
-          << QString::number(text.font.bold()) << source << colourText(text.colour)
+          << QString::number(text.font.bold()) << colourText(text.colour)
           << QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
           << QString::number(text.drawnAscent, 'g', 17);
   }

@@ -31,7 +31,7 @@ struct DrawnLogo {
 };
 
 // What drawing these texts on this background depends on: the texts, fonts, colours and
-// places, the files the faces come from with their rendering settings, the device pixel
+// places, the font files and settings the faces come from (fontSetKey), the device pixel
 // ratio and Qt's version. Empty when the font files cannot be told (no fontconfig): such a
 // logo is drawn every time.
 QString logoKey(const QList<LogoText>& texts, const QColor& background, qreal ratio);

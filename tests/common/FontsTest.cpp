@@ -1,10 +1,15 @@
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTextLayout>
+#include <QThread>
 
 #include "common/Fonts.h"
 
@@ -40,6 +45,37 @@ TEST(ApplicationFont, JapaneseTextOfTheMenusAndPanelsComesFromOneFace) {
   bool allDrawn = false;
   facesOf(QStringLiteral("Ελλάδα Łódź 한국어"), font, &allDrawn);
   EXPECT_TRUE(allDrawn) << "a learner's name in another script";
+}
+
+// The key of what faces are drawn from changes when a font folder comes or gains a font,
+// without a face being loaded to tell it.
+TEST(FontSetKey, ChangesWhenAFontFolderChanges) {
+  const QString before = fontSetKey();
+  ASSERT_FALSE(before.isEmpty());
+  EXPECT_EQ(fontSetKey(), before);
+
+  // The system's settings with a font folder of the test's own.
+  QTemporaryDir folder;
+  QFile settings(folder.filePath(QStringLiteral("fonts.conf")));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write(
+      "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+      "<include>/etc/fonts/fonts.conf</include><dir>" +
+      folder.filePath(QStringLiteral("fonts")).toUtf8() + "</dir></fontconfig>");
+  settings.close();
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("fonts")));
+  qputenv("FONTCONFIG_FILE", settings.fileName().toUtf8());
+  ASSERT_TRUE(FcInitReinitialize());
+  const QString withFolder = fontSetKey();
+  EXPECT_NE(withFolder, before) << "a font folder more";
+
+  QThread::msleep(20);
+  QFile font(folder.filePath(QStringLiteral("fonts/new.ttf")));
+  ASSERT_TRUE(font.open(QIODevice::WriteOnly));
+  font.close();
+  EXPECT_NE(fontSetKey(), withFolder) << "a font added to a folder";
+  qunsetenv("FONTCONFIG_FILE");
+  FcInitReinitialize();
 }
 
 }  // namespace
