@@ -33,8 +33,8 @@
 #include <map>
 #include <vector>
 
+#include "KeyboardTyping.h"
 #include "X11Display.h"
-#include "X11Keyboard.h"
 #include "X11WindowState.h"
 #endif
 
@@ -90,31 +90,50 @@ constexpr int kProcessedTimeoutMs = 3000;
 
 }  // namespace
 
+#define ZORBIN_TEXT(name) #name
+#define ZORBIN_NAME(name) ZORBIN_TEXT(name)
+
 #ifdef ZORBIN_HAVE_X11
+// The connection to the X server is opened when another program's window is first looked
+// for, and the keyboard module loaded when the first key is typed: start-up needs neither.
 struct QtPlatform::Desktop {
-  std::unique_ptr<X11Display> display = X11Display::open();
-  std::unique_ptr<X11Keyboard> keyboard;  // while typing
+  explicit Desktop(const QString& moduleFolder)
+      : keyboards(moduleFolder, QStringLiteral("zorbin-keyboard"), ZORBIN_NAME(ZORBIN_KEYBOARD_MODULE_ENTRY)) {}
+
+  X11Display* display() {
+    if (!displayOpened) {
+      connection = X11Display::open();
+      displayOpened = true;
+    }
+    return connection.get();
+  }
+  // nullptr without an X server or without the keyboard module: nothing is typed.
+  TypingKeyboard* typingKeyboard() {
+    if (!keyboard && display()) {
+      if (KeyboardModule* module = keyboards.get()) keyboard = module->keyboard(connection->display());
+    }
+    return keyboard.get();
+  }
+
+  bool displayOpened = false;
+  std::unique_ptr<X11Display> connection;
+  Module<KeyboardModule> keyboards;
+  std::unique_ptr<TypingKeyboard> keyboard;  // while typing
   // What the desktop showed when an editor was started, by the started process.
   struct Start {
     std::map<unsigned long, QByteArray> titles;  // every window there was, with its title
     QStringList executables;                     // the editor's program file, as named and as run
   };
   std::map<qint64, Start> starts;
-
-  X11Keyboard& typingKeyboard() {
-    if (!keyboard) keyboard = std::make_unique<X11Keyboard>(display->display());
-    return *keyboard;
-  }
 };
 #else
-struct QtPlatform::Desktop {};
+struct QtPlatform::Desktop {
+  explicit Desktop(const QString&) {}
+};
 #endif
 
-#define ZORBIN_TEXT(name) #name
-#define ZORBIN_NAME(name) ZORBIN_TEXT(name)
-
 QtPlatform::QtPlatform(const QString& moduleFolder)
-    : desktop_(std::make_unique<Desktop>()),
+    : desktop_(std::make_unique<Desktop>(moduleFolder)),
       sound_(moduleFolder, QStringLiteral("zorbin-sound"), ZORBIN_NAME(ZORBIN_SOUND_MODULE_ENTRY)),
       printing_(moduleFolder, QStringLiteral("zorbin-print"), ZORBIN_NAME(ZORBIN_PRINT_MODULE_ENTRY)) {}
 QtPlatform::~QtPlatform() = default;
@@ -217,7 +236,7 @@ qint64 QtPlatform::startProgram(const QString& path) {
   process.setProcessEnvironment(display_session::editorEnvironment(QProcessEnvironment::systemEnvironment()));
 #ifdef ZORBIN_HAVE_X11
   Desktop::Start start;
-  if (X11Display* display = desktop_->display.get()) {
+  if (X11Display* display = desktop_->display()) {
     for (const unsigned long window : display->clientWindows()) start.titles[window] = display->titleOf(window);
   }
   start.executables << QFileInfo(path).canonicalFilePath();
@@ -235,7 +254,7 @@ qint64 QtPlatform::startProgram(const QString& path) {
 
 #ifdef ZORBIN_HAVE_X11
 quint64 QtPlatform::waitForWindowOf(qint64 process, int timeoutMs) {
-  X11Display* display = desktop_->display.get();
+  X11Display* display = desktop_->display();
   if (!display) return 0;
   const Desktop::Start start = desktop_->starts[process];
   desktop_->starts.erase(process);
@@ -266,23 +285,26 @@ quint64 QtPlatform::waitForWindowOf(qint64 process, int timeoutMs) {
   return window;
 }
 
-bool QtPlatform::isFocused(quint64 window) { return desktop_->display && desktop_->display->hasFocus(window); }
+bool QtPlatform::isFocused(quint64 window) {
+  X11Display* display = desktop_->display();
+  return display && display->hasFocus(window);
+}
 
 void QtPlatform::typeText(quint64 window, const QString& text) {
-  X11Display* display = desktop_->display.get();
-  if (!display) return;
-  X11Keyboard& keyboard = desktop_->typingKeyboard();
-  keyboard.waitForModifiersReleased(kProcessedTimeoutMs);
-  keyboard.type(text, [display, window] { display->waitUntilProcessed(window, kProcessedTimeoutMs); });
+  TypingKeyboard* keyboard = desktop_->typingKeyboard();
+  if (!keyboard) return;
+  X11Display* display = desktop_->display();
+  keyboard->waitForModifiersReleased(kProcessedTimeoutMs);
+  keyboard->type(text, [display, window] { display->waitUntilProcessed(window, kProcessedTimeoutMs); });
   display->waitUntilProcessed(window, kProcessedTimeoutMs);
 }
 
 void QtPlatform::pressEnter(quint64 window) {
-  X11Display* display = desktop_->display.get();
-  if (!display) return;
-  X11Keyboard& keyboard = desktop_->typingKeyboard();
-  keyboard.waitForModifiersReleased(kProcessedTimeoutMs);
-  keyboard.pressEnter();
+  TypingKeyboard* keyboard = desktop_->typingKeyboard();
+  if (!keyboard) return;
+  X11Display* display = desktop_->display();
+  keyboard->waitForModifiersReleased(kProcessedTimeoutMs);
+  keyboard->pressEnter();
   display->waitUntilProcessed(window, kProcessedTimeoutMs);
 }
 

@@ -38,8 +38,8 @@ foreach(name ${help})
   require("help/${name} is not installed" EXISTS ${program}/help/${name})
 endforeach()
 require("the answer sound SEIKAI.WAV is not installed" EXISTS ${program}/SEIKAI.WAV)
-# The modules the program loads when it first plays a sound or prints.
-foreach(module zorbin-sound zorbin-print)
+# The modules the program loads when it first plays a sound, prints or types into an editor.
+foreach(module zorbin-sound zorbin-print zorbin-keyboard)
   require("the module ${module} is not installed beside the executable" EXISTS ${program}/${module}.so)
 endforeach()
 
