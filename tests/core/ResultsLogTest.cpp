@@ -147,6 +147,30 @@ TEST(LogStore, AReadOnlyStoreReportsFailureAndKeepsItsRows) {
   EXPECT_EQ(readResultsLog(store), logWith({1}));
 }
 
+// Saves re-read the store for what other copies saved; a copy alone must still write what it
+// would write from its own table: free rows it wrote stay eight commas, rows read at the start
+// by the seven-field rule keep their mark.
+TEST(LogStore, ChangesByOneCopyWriteWhatItsOwnTableHolds) {
+  MemoryBackend store;
+  store.write(Section::Position, keys::LogData(2), ",,,,,,,,");
+  ResultsLog log = readResultsLog(store);
+  ResultsLog empty;
+  ASSERT_TRUE(writeResultsLog(empty, store));
+  ResultsLog ours = empty;
+  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(changeResultsLog(store, ours, [n](ResultsLog& l) { l.add(numbered(n)); }));
+  EXPECT_EQ(store.read(Section::Position, keys::LogData(4)), ",,,,,,,,");
+  EXPECT_EQ(store.read(Section::Position, keys::LogData(3)), encodeRecord(numbered(3)));
+
+  ASSERT_TRUE(writeResultsLog(log, store));
+  ASSERT_TRUE(changeResultsLog(store, log, [](ResultsLog& l) { l.add(numbered(1)); }));
+  EXPECT_EQ(store.read(Section::Position, keys::LogData(2)), ",,,,,,,＋,") << "read at the start as the rule says";
+
+  ResultsLog theirs = readResultsLog(store);
+  ASSERT_TRUE(changeResultsLog(store, theirs, [](ResultsLog& l) { l.clear(1); }));
+  ASSERT_TRUE(changeResultsLog(store, log, [](ResultsLog& l) { l.add(numbered(5)); }));
+  EXPECT_EQ(log.row(1), numbered(5)) << "the row the other copy emptied is taken from the store";
+}
+
 TEST(LogTable, AddingUsesTheFirstFreeRowOrDropsTheOldest) {
   struct Case {
     const char* name;

@@ -63,10 +63,12 @@ class LogFixture : public testing::Test {
   void fill(std::initializer_list<int> rows) {
     for (int n : rows) state.resultsLog.row(n) = numbered(n);
     writeResultsLog(state.resultsLog, store);
+    state.resultsLog = readResultsLog(store);
   }
   void fillAll() {
     for (int n = 1; n <= kLogRows; ++n) state.resultsLog.row(n) = numbered(n);
     writeResultsLog(state.resultsLog, store);
+    state.resultsLog = readResultsLog(store);
   }
   std::unique_ptr<LogWindow> open() {
     auto window = std::make_unique<LogWindow>(state, platform, opener);
