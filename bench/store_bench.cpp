@@ -6,7 +6,6 @@
 #include "core/ResultsLog.h"
 #include "core/Settings.h"
 #include "platform/QSettingsBackend.h"
-#include "support/MemoryBackend.h"
 #include "support/StartSettings.h"
 
 using namespace zorbin;
@@ -50,9 +49,8 @@ void writeUnknownKeys(const QString& path, qint64 bytes) {
 constexpr qint64 kLargeStore = 50 * 1024 * 1024;
 
 // The first start on a store of 50 MB of unknown keys: every default is written, as one
-// change (range 1) or, as the program once did, one write per key (range 0).
+// change.
 void FirstStartOnA50MbStore(benchmark::State& state) {
-  const bool grouped = state.range(0) == 1;
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
   for (auto _ : state) {
@@ -60,21 +58,14 @@ void FirstStartOnA50MbStore(benchmark::State& state) {
     writeUnknownKeys(path, kLargeStore);
     state.ResumeTiming();
     auto store = QSettingsBackend::atFile(path);
-    if (grouped) {
-      startSettings(*store, {15360, 11520});
-    } else {
-      MemoryBackend defaults;
-      startSettings(defaults, {15360, 11520});
-      for (const auto& [where, value] : defaults.contents()) store->write(where.first, where.second, value);
-    }
+    benchmark::DoNotOptimize(startSettings(*store, {15360, 11520}));
   }
 }
-BENCHMARK(FirstStartOnA50MbStore)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FirstStartOnA50MbStore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A tab of the settings dialog saved into a store of 50 MB of unknown keys: its 27 keys as
-// one change (range 1) or one write per key (range 0).
+// one change.
 void SettingsTabSavedIntoA50MbStore(benchmark::State& state) {
-  const bool grouped = state.range(0) == 1;
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("ZORBIN.ini"));
   writeUnknownKeys(path, kLargeStore);
@@ -90,15 +81,9 @@ void SettingsTabSavedIntoA50MbStore(benchmark::State& state) {
     tab.emplace_back(keys::OptDEnd(n), "1");
     tab.emplace_back(keys::OptCenter(n), "1");
   }
-  for (auto _ : state) {
-    if (grouped) {
-      settings.storeAll(*store, tab);
-    } else {
-      for (const auto& [key, text] : tab) settings.store(*store, key, text);
-    }
-  }
+  for (auto _ : state) settings.storeAll(*store, tab);
 }
-BENCHMARK(SettingsTabSavedIntoA50MbStore)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SettingsTabSavedIntoA50MbStore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A result saved into a store of 50 MB of unknown keys: the log read afresh under the store's
 // guard, the row added, the 25 rows written as one change.
