@@ -120,8 +120,9 @@ void settle(Settings& settings, const KeyDefinition& d, std::string stored, Scre
         writes.push_back({d.section, d.key, stored});
         break;
       case DefaultRule::Position:
-        stored = twipsText(positionDefault(d, screen));
-        break;
+        // Held in the copy only: the store has no place for the window yet.
+        settings.set(d.key, twipsText(positionDefault(d, screen)));
+        return;
       case DefaultRule::None:
         break;
     }

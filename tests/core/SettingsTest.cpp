@@ -153,6 +153,25 @@ TEST(StoreThroughCopy, WritesCopyAndStoreAndReportsFailure) {
   EXPECT_EQ(store.read(Section::Config, "OptToi"), "50");
 }
 
+// What this copy knows the store holds: what it read or wrote there, not what it holds in
+// memory only (a computed place, a value the store refused, a copy changed alone).
+TEST(StoreThroughCopy, TheStoredValueIsWhatReachedTheStore) {
+  MemoryBackend store;
+  store.write(Section::Config, keys::OptToi, "30");
+  Settings settings = loadAll(store);
+  EXPECT_EQ(settings.storedValue(keys::OptToi), "30");
+  EXPECT_EQ(settings.storedValue(keys::OptKeta), "2") << "a default written at the start";
+  EXPECT_EQ(settings.storedValue("A_Left"), "") << "a computed place is not in the store";
+  EXPECT_FALSE(settings.value("A_Left").empty());
+  settings.set(keys::OptWave(0), "/chosen.wav");
+  EXPECT_EQ(settings.storedValue(keys::OptWave(0)), "SEIKAI.WAV");
+  EXPECT_TRUE(settings.storeAll(store, {{std::string(keys::OptToi), "40"}, {"A_Left", "100"}}));
+  EXPECT_EQ(settings.storedValue(keys::OptToi) + "," + settings.storedValue("A_Left"), "40,100");
+  store.setReadOnly(true);
+  EXPECT_FALSE(settings.store(store, keys::OptToi, "50"));
+  EXPECT_EQ(settings.storedValue(keys::OptToi), "40") << "a refused write leaves it";
+}
+
 TEST(WindowSlots, MapIndexesToCaptionsAndKeys) {
   EXPECT_EQ(windowSlot(windowIndex::Main).topKey, "A_Top");
   EXPECT_EQ(windowSlot(windowIndex::Tax).leftKey, "T_Left");
