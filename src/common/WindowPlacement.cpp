@@ -62,23 +62,40 @@ void centre(QWidget* window) {
   window->move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }
 
-// Re-fits the client area once the real frame is known, keeping the outer size fixed.
+// A usual title bar and border, until the window manager says what its frame takes.
+const QSize kUsualFrame(2 * 4, 30 + 4);
+
+// Keeps the outer size fixed once the real frame is known: the client area is what the outer
+// size leaves inside the frame. It is never lower than the window's layout needs (its minimum
+// size hint): the layouts leave room for a slim title bar and menu bar, and where the window
+// manager's frame or the menu bar's font takes more, the window grows by what is missing, as
+// it grows on Windows XP for its taller title bar, rather than hide the bottom of the layout
+// under the status bar.
 class OuterSizeKeeper : public QObject {
  public:
   OuterSizeKeeper(QWidget* window, QSize outer) : QObject(window), window_(window), outer_(outer) {}
+
+  // Gives the client area its size inside the frame; true when it changed.
+  bool fitClient(QSize frame) {
+    QSize client = outer_ - frame;
+    client.setHeight(std::max(client.height(), window_->minimumSizeHint().height()));
+    if (client == window_->size()) return false;
+    window_->setFixedSize(client);
+    return true;
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == window_ && (event->type() == QEvent::Show || event->type() == QEvent::Move)) {
       const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
-      const QSize client = outer_ - frame;
       // Until the window manager has framed the window its frame reads as empty; resizing
       // then makes some window managers take the frame's place for the client's (the window
       // lands off its place), so the estimate stands until the real frame is known.
       const bool framed = frame.width() > 0 || frame.height() > 0;
       if (!framed) return false;
-      if (client != window_->size()) {
-        window_->setFixedSize(client);
+      const bool resized = fitClient(frame);
+      window_->setProperty(kOuterSize, window_->size() + frame);
+      if (resized) {
         // A centred window was centred with its estimated size; centre it once more now
         // that its real outer size is known.
         if (window_->property(kCentred).toBool()) {
@@ -114,10 +131,10 @@ QPoint outerTopLeft(const QWidget* window) {
 void setFixedOuterSize(QWidget* window, double widthTwips, double heightTwips) {
   const Twips t = Twips::forWidget(window);
   const QSize outer = t.size(widthTwips, heightTwips);
-  // A usual title bar and border until the window manager says otherwise.
-  window->setFixedSize(outer - QSize(2 * 4, 30 + 4));
+  auto* keeper = new OuterSizeKeeper(window, outer);
+  keeper->fitClient(kUsualFrame);
   window->setProperty(kOuterSize, outer);
-  window->installEventFilter(new OuterSizeKeeper(window, outer));
+  window->installEventFilter(keeper);
 }
 
 void placeWindow(QWidget* window, const AppState& state, int slot) {

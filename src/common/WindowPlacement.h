@@ -10,7 +10,9 @@ struct AppState;
 
 // Gives a top-level window a fixed outer size in twips (frame and title bar included):
 // the client area is sized now from an estimate, and corrected once the window manager
-// has framed the window.
+// has framed the window. The client area is never made lower than the window's layout needs
+// (its minimum size hint), so a frame that takes more than the outer size allows for makes
+// the window taller; call it once the layout is built.
 void setFixedOuterSize(QWidget* window, double widthTwips, double heightTwips);
 
 // Moves the window to its stored position (the numeric values of its two position texts),

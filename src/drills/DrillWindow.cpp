@@ -42,6 +42,7 @@ const QColor kDarkGrey(0x40, 0x40, 0x40);
 const QColor kLightGrey(0xC0, 0xC0, 0xC0);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 constexpr double kToolbarTwips = 360;
+constexpr double kStatusBarTopTwips = 8040;
 
 struct KindNames {
   const char* caption;
@@ -121,8 +122,6 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
                       names.iconFile != nullptr, Twips::forWidget(this).size(480, 480), devicePixelRatioF());
   if (!kindPicture.isNull()) setWindowIcon(QIcon(kindPicture));
 
-  setFixedOuterSize(this, 12000, state.windowHeightTwips());
-
   buildActions();
   buildMenu();
   buildToolbar();
@@ -137,6 +136,8 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
   // The operands, answers and replies inherit the font and colours of the board.
   board->setFont(zorbin::font(Face::Gothic, 11.25, true));
   board->setAutoFillBackground(true);
+  // The board reaches from the toolbar down to the status bar: the window keeps room for it.
+  board->setMinimumHeight(Twips::forWidget(this).px(kStatusBarTopTwips - kToolbarTwips));
   setCentralWidget(board);
   buildFrames(board);
   buildSidePanel(board);
@@ -153,6 +154,7 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
   connect(timer1_, &QTimer::timeout, this, &DrillWindow::countSecond);
   if (session_->timed()) timer1_->start();
 
+  setFixedOuterSize(this, 12000, state.windowHeightTwips());
   placeWindow(this, state_, slot());
   showPage(session_->pageTop(1), session_->pageEnd(1));
   frames_[0].box->setEnabled(true);

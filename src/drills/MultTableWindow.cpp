@@ -28,6 +28,7 @@ namespace zorbin {
 namespace {
 
 constexpr int kHelpTopic = 97;
+constexpr double kStatusBarTopTwips = 8040;
 const QColor kGrey(0x80, 0x80, 0x80);
 const QColor kBoxGrey(0x40, 0x40, 0x40);
 
@@ -147,6 +148,9 @@ void MultTableWindow::buildMenu() {
 QWidget* MultTableWindow::buildBoard() {
   auto* board = new QWidget(this);
   board->setObjectName(QStringLiteral("Board"));
+  // The board holds the toolbar and the table down to the status bar: the window keeps room
+  // for it.
+  board->setMinimumHeight(Twips::forWidget(this).px(kStatusBarTopTwips));
   buildToolbar(board);
   buildTable(board);
   buildSidePanel(board);

@@ -19,6 +19,7 @@
 #include "drills/CaptionFrame.h"
 #include "drills/DrillWindow.h"
 #include "drills/PlainLabel.h"
+#include "support/ClientArea.h"
 #include "support/FakePlatform.h"
 #include "support/MemoryBackend.h"
 #include "support/RecordingOpener.h"
@@ -668,6 +669,25 @@ TEST_F(DrillWindowTest, AddAndSubtractStayOffTheTaskbarAsDialogsAndDivisionIsAPl
     EXPECT_EQ(w.windowType(), division ? Qt::Window : Qt::Dialog) << w.windowTitle().toStdString();
     delete window.data();
   }
+}
+
+// With the desktop's font the window keeps its outer size of 12000 x 9000 twips; a font
+// that makes the menu bar taller than the layout leaves room for makes it taller instead.
+TEST_F(DrillWindowTest, EveryFrameStandsWhollyBetweenTheToolbarAndTheStatusBar) {
+  const QFont desktopFont = QApplication::font();
+  QFont tallFont = desktopFont;
+  tallFont.setPointSizeF(desktopFont.pointSizeF() * 3);
+  for (const QFont& menuFont : {desktopFont, tallFont}) {
+    QApplication::setFont(menuFont);
+    for (DrillKind kind : {DrillKind::Addition, DrillKind::Subtraction, DrillKind::Division}) {
+      DrillWindow& w = open(kind);
+      const std::string where = w.windowTitle().toStdString() + " in " + std::to_string(menuFont.pointSizeF()) + " pt";
+      EXPECT_EQ(testsupport::framesOutsideTheBoard(w).join(u'\n').toStdString(), "") << where;
+      if (&menuFont == &desktopFont) EXPECT_EQ(w.frameGeometry().size(), QSize(800, 600)) << where;
+      delete window.data();
+    }
+  }
+  QApplication::setFont(desktopFont);
 }
 
 TEST_F(DrillWindowTest, StatusBarShowsTheHintTheLearnerAndTheClock) {

@@ -13,6 +13,7 @@
 #include "core/AppState.h"
 #include "drills/MultTableWindow.h"
 #include "platform/Twips.h"
+#include "support/ClientArea.h"
 #include "support/FakePlatform.h"
 #include "support/MemoryBackend.h"
 #include "support/RecordingOpener.h"
@@ -267,6 +268,23 @@ TEST_F(MultTableWindowTest, HelpMenuAndToolbarOpenTheTopicsOfTheTable) {
   window->findChild<QAction*>("Toolbar1.Button(3)")->trigger();
   EXPECT_EQ(opener.calls, (QStringList{"help:261:0", "help:1:97", "help:1:97"}));
   EXPECT_EQ(window->findChild<QAction*>("mnuHelpContext_KeyWord(0)")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+// With the desktop's font the window keeps its outer size of 12000 x 9000 twips; a font
+// that makes the menu bar taller than the layout leaves room for makes it taller instead.
+TEST_F(MultTableWindowTest, EveryFrameStandsWhollyBetweenTheToolbarAndTheStatusBar) {
+  const QFont desktopFont = QApplication::font();
+  QFont tallFont = desktopFont;
+  tallFont.setPointSizeF(desktopFont.pointSizeF() * 3);
+  for (const QFont& menuFont : {desktopFont, tallFont}) {
+    QApplication::setFont(menuFont);
+    open("0", "0");
+    EXPECT_EQ(testsupport::framesOutsideTheBoard(*window).join(u'\n').toStdString(), "")
+        << menuFont.pointSizeF() << " pt";
+    if (&menuFont == &desktopFont) EXPECT_EQ(window->frameGeometry().size(), QSize(800, 600));
+    window.reset();
+  }
+  QApplication::setFont(desktopFont);
 }
 
 TEST_F(MultTableWindowTest, StatusBarShowsTheLearnerAndTheClock) {
