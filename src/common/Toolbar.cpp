@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/Twips.h"
 
@@ -39,6 +40,17 @@ void fillToolbar(QToolBar* toolbar, QWidget* window, int places, std::span<const
       QObject::connect(command, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
     ++button;
+  }
+  nameToolbarParts(toolbar);
+}
+
+void nameToolbarParts(QToolBar* toolbar) {
+  // The toolkit's own name for the button that shows the actions that do not fit.
+  if (auto* more = toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    more->setAccessibleName(QStringLiteral("ツールバーの続き"));
+  for (QAction* action : toolbar->actions()) {
+    if (!action->isSeparator()) continue;
+    if (QWidget* separator = toolbar->widgetForAction(action)) separator->setAccessibleName(QStringLiteral("区切り"));
   }
 }
 

@@ -31,4 +31,9 @@ using ToolbarPicture = std::function<QIcon(const char* picture)>;
 void fillToolbar(QToolBar* toolbar, QWidget* window, int places, std::span<const ToolbarButton> buttons, QSize iconSize,
                  const ToolbarPicture& pictureOf);
 
+// Gives the parts of a toolbar that the toolkit adds unnamed an accessible name a screen reader
+// can say: its separators and the button that shows what does not fit. fillToolbar does this
+// itself; call it on other toolbars once they are filled.
+void nameToolbarParts(QToolBar* toolbar);
+
 }  // namespace zorbin

@@ -14,17 +14,20 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/Fonts.h"
 #include "common/Pictures.h"
+#include "common/Toolbar.h"
 #include "platform/BoundedFile.h"
 
 namespace zorbin {
@@ -62,6 +65,12 @@ class HelpBrowser : public QTextBrowser {
 QString page(const QString& title, const QString& body) {
   return QStringLiteral("<html><body style=\"font-size:14pt;\"><h1 style=\"color:#1f4e79;\">%1</h1>%2</body></html>")
       .arg(escaped(title), body);
+}
+
+// The toolkit leaves a list's or a text's scroll bars unnamed; each says whose it is.
+void nameScrollBars(QAbstractScrollArea* area) {
+  area->verticalScrollBar()->setAccessibleName(area->accessibleName() + QStringLiteral("の縦スクロール"));
+  area->horizontalScrollBar()->setAccessibleName(area->accessibleName() + QStringLiteral("の横スクロール"));
 }
 
 }  // namespace
@@ -150,6 +159,7 @@ HelpViewer::HelpViewer(const AppState& state, QWidget* parent)
   forward_->setObjectName(QStringLiteral("helpForward"));
   forward_->setShortcut(QKeySequence::Forward);
   forward_->setEnabled(false);
+  nameToolbarParts(toolbar);
 
   contentsList_->setObjectName(QStringLiteral("helpContentsList"));
   contentsList_->setAccessibleName(QStringLiteral("目次"));
@@ -157,6 +167,7 @@ HelpViewer::HelpViewer(const AppState& state, QWidget* parent)
   keywordFilter_->setPlaceholderText(QStringLiteral("調べたい言葉を入力"));
   keywordFilter_->setAccessibleName(QStringLiteral("調べたい言葉"));
   keywordFilter_->setClearButtonEnabled(true);
+  if (auto* clear = keywordFilter_->findChild<QToolButton*>()) clear->setAccessibleName(QStringLiteral("入力を消す"));
   keywordList_->setObjectName(QStringLiteral("helpKeywordList"));
   keywordList_->setAccessibleName(QStringLiteral("キーワード"));
   auto* showButton = new QPushButton(QStringLiteral("表示(&D)"));
@@ -173,6 +184,7 @@ HelpViewer::HelpViewer(const AppState& state, QWidget* parent)
   keywordLayout->addWidget(showButton, 0, Qt::AlignRight);
 
   tabs_->setObjectName(QStringLiteral("helpTabs"));
+  tabs_->setAccessibleName(QStringLiteral("目次とキーワード"));
   tabs_->addTab(contentsList_, QStringLiteral("目次"));
   tabs_->addTab(keywordPage, QStringLiteral("キーワード"));
 
@@ -182,8 +194,13 @@ HelpViewer::HelpViewer(const AppState& state, QWidget* parent)
   browser_->setSearchPaths({helpDir_});
 
   auto* splitter = new QSplitter;
+  splitter->setAccessibleName(QStringLiteral("ヘルプ"));
   splitter->addWidget(tabs_);
   splitter->addWidget(browser_);
+  splitter->handle(1)->setAccessibleName(QStringLiteral("目次と本文の境目"));
+  nameScrollBars(contentsList_);
+  nameScrollBars(keywordList_);
+  nameScrollBars(browser_);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({320, 700});
   setCentralWidget(splitter);

@@ -52,7 +52,13 @@ TEST_F(ToolbarTest, EveryPlaceHasItsNameAndTheButtonsTheirLook) {
     ASSERT_NE(place(n), nullptr) << n;
     EXPECT_EQ(toolbar->actions()[n - 1], place(n)) << "in order";
     EXPECT_EQ(place(n)->isSeparator(), n != 2 && n != 4) << n;
+    if (place(n)->isSeparator()) {
+      EXPECT_EQ(toolbar->widgetForAction(place(n))->accessibleName(), QStringLiteral("区切り")) << n;
+    }
   }
+  auto* more = toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->accessibleName(), QStringLiteral("ツールバーの続き")) << "shown when the window is too narrow";
   EXPECT_EQ(pictures, (QStringList{"tb_save", "tb_back"}));
   EXPECT_EQ(place(2)->toolTip(), QStringLiteral(" 成績の保存 "));
   auto* button = window.findChild<QToolButton*>(QStringLiteral("Toolbar1.Button(2)"));

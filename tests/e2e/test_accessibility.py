@@ -1,8 +1,10 @@
 """Every window's controls have an accessible name and can be reached from the keyboard.
 
 Walks the accessibility tree of each window as the learner opens it, lists the controls
-without a name, presses Tab around each dialog to find the controls the focus never reaches,
-and checks that every toolbar button has a menu item doing the same (the keyboard way to it).
+without a name (in the main window and the help viewer also those not shown at the moment, and
+on every toolbar each part, the separators and the button for what does not fit included),
+presses Tab around each dialog to find the controls the focus never reaches, and checks that
+every toolbar button has a menu item doing the same (the keyboard way to it).
 """
 
 import re
@@ -27,8 +29,8 @@ def _state(node, state):
         return False
 
 
-def _controls(window):
-    for node in walk(window):
+def _controls(window, showing_only=True):
+    for node in walk(window, showing_only):
         if node is window:
             continue
         role = node.getRoleName()
@@ -52,9 +54,12 @@ def _menu_captions(window):
 
 class Accessibility(LearnerTest):
 
-    def survey(self, session, title, report, tab_round=True):
+    def survey(self, session, title, report, tab_round=True, hidden_too=False):
         window = session.top(title)
-        unnamed = [_place(n) for n in _controls(window) if not (n.name or "").strip()]
+        parts = list(_controls(window, showing_only=not hidden_too))
+        for toolbar in find_all(window, role_name="tool bar"):
+            parts += [n for n in walk(toolbar, showing_only=False) if n is not toolbar]
+        unnamed = list(dict.fromkeys(_place(n) for n in parts if not (n.name or "").strip()))
         if unnamed:
             report.append("%s: controls without a name: %s" % (title, "; ".join(unnamed)))
 
@@ -94,7 +99,7 @@ class Accessibility(LearnerTest):
     def test_every_window_names_its_controls_and_lets_the_keyboard_reach_them(self):
         session, main_window = self.start_main(settings={"Position": {"LogData(1)": ROW}})
         report = []
-        self.survey(session, MAIN, report, tab_round=False)
+        self.survey(session, MAIN, report, tab_round=False, hidden_too=True)
 
         for kind, (caption, shortcut, _, _, _, _) in DRILLS.items():
             session.activate(main_window)
@@ -141,18 +146,15 @@ class Accessibility(LearnerTest):
         session.key("Escape")
         session.wait_gone("ﾊﾞｰｼﾞｮﾝ情報")
 
-        # The help viewer's scroll bars and panes come from the toolkit's text browser and
-        # splitter; what it finds there is listed but does not fail the test.
-        notes = []
         session.activate(main_window)
         session.key("F1")
         help_window = session.wait_window("ぞるびん ヘルプ")
         session.activate(help_window)
-        self.survey(session, "ぞるびん ヘルプ", notes)
+        self.survey(session, "ぞるびん ヘルプ", report, hidden_too=True)
 
         session.activate(main_window)
         self.assertEqual(quit_from_menu(session), 0)
-        print("\n".join(["", "Accessibility survey:"] + (report or ["nothing to report"]) + notes))
+        print("\n".join(["", "Accessibility survey:"] + (report or ["nothing to report"])))
         self.assertEqual(report, [], "\n".join(report))
 
     def test_a_drill_reads_as_problems_with_their_numbers_replies_marks_and_list(self):
