@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Proves the Debian package on a system that never saw the build. It makes a minimal
-# Debian 12 (debootstrap, variant minbase) from this machine's own Debian package source,
+# Debian 12 (debootstrap, variant minbase) from this machine's own Debian package source
+# (tools/debian-base.sh, which keeps the base system in /var/tmp after the first time),
 # installs only the package there with apt, and starts the installed program on an X
 # server of its own: the main window must appear, a drill must open, and the exit must
 # write the main window's place into a fresh settings file.
@@ -10,7 +11,8 @@
 # Without a package it builds one (Release, in build-clean-install). The X server, its
 # window manager and the keys come from this machine (Xvfb, openbox, xdotool); the new
 # system holds nothing but the base system, the package and what apt brings in for it.
-# Needs root and the network; downloads about 150 MB. Not part of .ci/run.
+# Needs root and the network; downloads about 150 MB (less once the base is kept). Not part
+# of .ci/run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,20 +35,9 @@ for tool in debootstrap Xvfb openbox xdotool xprop; do
   command -v "$tool" >/dev/null || fail "$tool is missing on this machine"
 done
 
-# This machine's Debian source: the deb822 stanzas (or sources.list lines) for bookworm.
-sources=$(mktemp)
-for file in /etc/apt/sources.list.d/*.sources; do
-  [[ -e $file ]] || continue
-  awk -v RS= -v ORS='\n\n' '/(^|\n)Suites:[^\n]*bookworm/ && /(^|\n)Types:[^\n]*deb/' "$file" >>"$sources"
-done
-mirror=$(awk -v RS= '/(^|\n)Suites:[^\n]*bookworm( |\n|$)/ {
-  if (match($0, /URIs: *[^ \n]+/)) { split(substr($0, RSTART, RLENGTH), f, / +/); print f[2]; exit } }' "$sources")
-list_lines=$(grep -hsE '^deb +(\[[^]]*\] +)?[^ ]+ +bookworm' /etc/apt/sources.list /etc/apt/sources.list.d/*.list || true)
-if [[ -z $mirror && -n $list_lines ]]; then
-  mirror=$(echo "$list_lines" | head -1 | sed -E 's/^deb +(\[[^]]*\] +)?([^ ]+).*/\2/')
-fi
-[[ -n $mirror ]] || fail "no Debian 12 (bookworm) source in /etc/apt"
-step "package source: $mirror"
+source tools/debian-base.sh
+debian_find_source || fail "no Debian 12 (bookworm) source in /etc/apt"
+step "package source: $debian_mirror"
 
 if [[ -z $package ]]; then
   step "building the package"
@@ -61,7 +52,6 @@ fi
 step "package: $package ($(du -k "$package" | cut -f1) kB)"
 
 root=$(mktemp -d /var/tmp/zorbin-clean-system-XXXXXX)
-chmod 755 "$root"  # the new system's root folder, which apt's own user must enter
 xvfb=""
 openbox=""
 program=""
@@ -69,34 +59,20 @@ cleanup() {
   for process in "$program" "$openbox" "$xvfb"; do
     if [[ -n $process ]]; then kill "$process" 2>/dev/null || true; fi
   done
-  for mounted in tmp/.X11-unix dev/pts dev sys proc; do
-    mountpoint -q "$root/$mounted" && umount -l "$root/$mounted"
-  done
+  debian_unmount "$root"
   if [[ $keep == yes ]]; then
     echo "the system is kept in $root"
   else
     rm -rf --one-file-system "$root"
   fi
-  rm -f "$sources"
 }
 trap cleanup EXIT
 
 step "making a minimal Debian 12 in $root"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
-  fail "debootstrap (log: $root.debootstrap.log)"
-rm -f "$root.debootstrap.log"
-rm -f "$root"/etc/apt/sources.list
-if [[ -s $sources ]]; then
-  cp "$sources" "$root/etc/apt/sources.list.d/debian.sources"
-else
-  echo "$list_lines" >"$root/etc/apt/sources.list"
-fi
+debian_unpack_base "$root" || fail "debootstrap"
 step "base system: $(du -sm "$root" | cut -f1) MB, $(chroot "$root" dpkg-query -f '.\n' -W | wc -l) packages"
 
-mount -t proc proc "$root/proc"
-mount -t sysfs sys "$root/sys"
-mount --bind /dev "$root/dev"
-mount --bind /dev/pts "$root/dev/pts"
+debian_mount "$root"
 in_system() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 
 cp "$package" "$root/tmp/"
