@@ -65,8 +65,9 @@ class PrintServer:
         deadline = time.monotonic() + TIMEOUT
         while not self._answers():
             if self.process.poll() is not None or time.monotonic() > deadline:
+                why = self._log_tail()  # read before close() removes the folder
                 self.close()
-                raise PrintServerError("cupsd did not start: " + self._log_tail())
+                raise PrintServerError("cupsd did not start: " + why)
             time.sleep(0.1)
         self.lp("lpadmin", "-p", self.queue, "-E", "-v", "cups-pdf:/", "-P", CUPS_PDF_PPD)
         self.lp("lpadmin", "-d", self.queue)
