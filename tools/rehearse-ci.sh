@@ -8,9 +8,10 @@
 # as root, with no display, no terminal and a plain environment, in a process namespace of
 # its own, timing the installation, the build and the tests.
 #
-#   tools/rehearse-ci.sh [--ref REF] [--keep] [--new-base]
+#   tools/rehearse-ci.sh [--ref REF] [--cores N] [--keep] [--new-base]
 #
 # --ref     the commit to clone (default: main)
+# --cores   how many of this machine's cores .ci/run may use (default 2, as a CI machine has)
 # --keep    keep the system after the run, to look inside (it is always unmounted)
 # --new-base  make the base system again rather than unpack the kept one
 #
@@ -21,13 +22,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ref=main
+cores=2
 keep=no
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --ref) ref=${2:?--ref needs a commit}; shift ;;
+    --cores) cores=${2:?--cores needs a number}; shift ;;
     --keep) keep=yes ;;
     --new-base) export ZORBIN_NEW_BASE=yes ;;
-    *) echo "usage: $0 [--ref REF] [--keep] [--new-base]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--ref REF] [--cores N] [--keep] [--new-base]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -49,7 +52,8 @@ step() { printf '[%4ds] %s\n' $(($(date +%s) - started)) "$*"; }
 fail() { step "FAILED: $*"; exit 1; }
 
 [[ $(id -u) -eq 0 ]] || fail "run as root (debootstrap, chroot, mount)"
-for tool in debootstrap unshare chroot git; do
+[[ $cores =~ ^[1-9][0-9]*$ ]] || fail "--cores needs a whole number"
+for tool in debootstrap unshare chroot git taskset; do
   command -v "$tool" >/dev/null || fail "$tool is missing on this machine"
 done
 commit=$(git rev-parse --verify --quiet "$ref^{commit}") || fail "no commit $ref"
@@ -120,8 +124,13 @@ mkfifo "$out/.pipe"
 begun=$EPOCHREALTIME
 stamp "$begun" <"$out/.pipe" >"$out/ci.log" &
 stamper=$!
-step "bash .ci/run as root, no DISPLAY, $(nproc) cores (follow: tail -f $out/ci.log)"
-unshare --pid --fork --kill-child --mount-proc="$root/proc" \
+# The last $cores of the cores this process may use (nproc inside counts only those).
+cpus=$(awk '/^Cpus_allowed_list:/ { n = split($2, ranges, ",")
+  for (i = 1; i <= n; i++) { m = split(ranges[i], ends, "-"); for (c = ends[1]; c <= ends[m]; c++) print c } }' \
+  /proc/self/status | tail -n "$cores" | paste -sd,)
+[[ $(tr ',' '\n' <<<"$cpus" | wc -l) -eq $cores ]] || fail "this machine has fewer than $cores cores"
+step "bash .ci/run as root, no DISPLAY, $cores cores ($cpus) (follow: tail -f $out/ci.log)"
+taskset -c "$cpus" unshare --pid --fork --kill-child --mount-proc="$root/proc" \
   chroot "$root" /usr/bin/env -i "${ci_environment[@]}" /bin/sh -c 'cd /ci/repo && exec bash .ci/run' \
   </dev/null >"$out/.pipe" 2>&1 &
 runner=$!
