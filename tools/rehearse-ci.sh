@@ -11,7 +11,8 @@
 #   tools/rehearse-ci.sh [--ref REF] [--cores N] [--keep] [--new-base]
 #
 # --ref     the commit to clone (default: main)
-# --cores   how many of this machine's cores .ci/run may use (default 2, as a CI machine has)
+# --cores   how many of this machine's cores .ci/run may use (default 4, the most a build may
+#           take on a machine shared with other developers; nproc inside tells .ci/run so)
 # --keep    keep the system after the run, to look inside (it is always unmounted)
 # --new-base  make the base system again rather than unpack the kept one
 #
@@ -22,7 +23,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ref=main
-cores=2
+cores=4
 keep=no
 while [[ $# -gt 0 ]]; do
   case "$1" in
@@ -105,10 +106,6 @@ mkdir -p "$root/ci"
 git clone -q --no-hardlinks --no-checkout "$(git rev-parse --path-format=absolute --git-common-dir)" \
   "$root/ci/repo"
 git -C "$root/ci/repo" checkout -q -B main "$commit"
-if [[ -d /work/shared ]]; then
-  cp -r /work/shared "$root/ci/shared"
-  chmod -R a-w "$root/ci/shared"
-fi
 step "a clean clone in /ci/repo at $(git -C "$root/ci/repo" log -1 --format=%h)"
 
 # Every line of .ci/run's output with the seconds since it began.
