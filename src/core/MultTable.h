@@ -67,6 +67,7 @@ class MultTableDrill {
   // Every answer given, in order.
   const std::vector<AnsweredProblem>& answers() const { return answers_; }
 
+  const MultTableOptions& options() const { return options_; }
   TableLine current() const { return current_; }
   int correct() const { return correct_; }      // Sei
   int questions() const { return questions_; }  // Mond

@@ -175,8 +175,11 @@ void MultTableWindow::buildTable(QWidget* board) {
   const QFont times = zorbin::font(Face::Gothic, 11.25, true);
   const int lefts[5] = {270, 2535, 4800, 7065, 9330};
   for (int r = 0; r < kTableSize; ++r) {
+    const QColor colour = restingColour(r);
     auto* frame = new TableFrame(QString::fromUtf8(kRowCaptions[r]), 12, board);
     frame->setObjectName(QStringLiteral("Frame1(%1)").arg(r));
+    frame->setColour(colour);
+    if (colour != tableColour()) frame->setAccessibleDescription(QStringLiteral("出題しない段"));
     frame->setGeometry(t.rect(lefts[r % 5], r < 5 ? 450 : 4215, 2295, 3660));
     frames_[static_cast<size_t>(r)] = frame;
     for (int c = 0; c < kTableSize; ++c) {
@@ -197,6 +200,7 @@ void MultTableWindow::buildTable(QWidget* board) {
       labels[3] =
           whiteLabel(frame, QStringLiteral("Label4(%1)").arg(index), QStringLiteral("="), figures, Qt::AlignCenter);
       labels[3]->setGeometry(t.rect(1200, top, 300, 330));
+      for (QLabel* label : labels) setTextColour(label, colour);
 
       auto* box = new QLineEdit(QString::number(line.product()), frame);
       box->setObjectName(QStringLiteral("Text1(%1)").arg(index));
@@ -210,7 +214,7 @@ void MultTableWindow::buildTable(QWidget* board) {
       QPalette p = box->palette();
       for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(group, QPalette::Base, kBoxGrey);
-        p.setColor(group, QPalette::Text, tableColour());
+        p.setColor(group, QPalette::Text, colour);
       }
       box->setPalette(p);
       box->setEnabled(false);
@@ -255,6 +259,11 @@ void MultTableWindow::setRowColour(int row, const QColor& colour) {
   static_cast<TableFrame*>(frames_[static_cast<size_t>(row)])->setColour(colour);
 }
 
+QColor MultTableWindow::restingColour(int row) const {
+  const std::vector<int>& asked = table_.options().rows;
+  return std::find(asked.begin(), asked.end(), row + 1) != asked.end() ? tableColour() : notAskedColour();
+}
+
 void MultTableWindow::openQuestion(TableLine line) {
   setRowColour(line.row, questionColour());
   setLineColour(line, questionColour());
@@ -278,8 +287,8 @@ void MultTableWindow::answerEntered(int line) {
     return;
   }
   rate_->setText(QString::number(table_.rate()));
-  setLineColour(step.answered, tableColour());
-  setRowColour(step.answered.row, tableColour());
+  setLineColour(step.answered, restingColour(step.answered.row));
+  setRowColour(step.answered.row, restingColour(step.answered.row));
   box->setText(QString::number(step.answered.product()));
   box->setEnabled(false);
   openQuestion(step.next);

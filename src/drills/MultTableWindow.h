@@ -35,9 +35,11 @@ class MultTableWindow : public QDialog {
   QWidget* rowFrame(int row) const { return frames_[static_cast<size_t>(row)]; }      // Frame1(row)
   QString rateText() const;                                                           // Label1(39)
 
-  // The colours of a question line and of the rest of the table.
+  // The colours of a question line, of the rest of the table and of the rows the practice
+  // choices leave out, dimmed so that the rows asked stand out.
   static QColor questionColour() { return {0xFF, 0xFF, 0x00}; }
   static QColor tableColour() { return {0xFF, 0xFF, 0xFF}; }
+  static QColor notAskedColour() { return {0xB8, 0xB8, 0xB8}; }
 
  signals:
   // A question was answered, right or wrong; the next one is open.
@@ -62,6 +64,7 @@ class MultTableWindow : public QDialog {
   void answerEntered(int line);
   void setLineColour(TableLine line, const QColor& colour);
   void setRowColour(int row, const QColor& colour);
+  QColor restingColour(int row) const;  // of the row's lines while none of them is asked
   void openQuestion(TableLine line);
 
   AppState& state_;

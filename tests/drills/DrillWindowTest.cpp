@@ -683,7 +683,9 @@ TEST_F(DrillWindowTest, EveryFrameStandsWhollyBetweenTheToolbarAndTheStatusBar) 
       DrillWindow& w = open(kind);
       const std::string where = w.windowTitle().toStdString() + " in " + std::to_string(menuFont.pointSizeF()) + " pt";
       EXPECT_EQ(testsupport::framesOutsideTheBoard(w).join(u'\n').toStdString(), "") << where;
-      if (&menuFont == &desktopFont) EXPECT_EQ(w.frameGeometry().size(), QSize(800, 600)) << where;
+      if (&menuFont == &desktopFont) {
+        EXPECT_EQ(w.frameGeometry().size(), QSize(800, 600)) << where;
+      }
       delete window.data();
     }
   }

@@ -62,12 +62,12 @@ class MultTableWindowTest : public testing::Test {
   }
 
   // Exactly the open question is enabled, empty and yellow, with its row's frame; every
-  // other line shows its product in white.
+  // other line shows its product in white, or dimmed in the rows not asked.
   void expectOnlyQuestionOpen(const std::string& where) const {
     const TableLine open = window->table().current();
     for (int r = 0; r < kTableSize; ++r) {
-      ASSERT_EQ(textColour(window->rowFrame(r)),
-                r == open.row ? MultTableWindow::questionColour() : MultTableWindow::tableColour())
+      const QColor rest = notAsked.contains(r + 1) ? MultTableWindow::notAskedColour() : MultTableWindow::tableColour();
+      ASSERT_EQ(textColour(window->rowFrame(r)), r == open.row ? MultTableWindow::questionColour() : rest)
           << where << " frame " << r;
       for (int c = 0; c < kTableSize; ++c) {
         const TableLine line{r, c};
@@ -75,9 +75,11 @@ class MultTableWindowTest : public testing::Test {
         QLineEdit* box = window->answerBox(line.index());
         ASSERT_EQ(box->isEnabled(), isOpen) << where << " box " << line.index();
         ASSERT_EQ(box->text(), isOpen ? QString() : QString::number(line.product())) << where;
+        if (!isOpen) {
+          ASSERT_EQ(box->palette().color(QPalette::Disabled, QPalette::Text), rest) << where;
+        }
         for (int l = 1; l <= 4; ++l) {
-          ASSERT_EQ(textColour(label(l, line.index())),
-                    isOpen ? MultTableWindow::questionColour() : MultTableWindow::tableColour())
+          ASSERT_EQ(textColour(label(l, line.index())), isOpen ? MultTableWindow::questionColour() : rest)
               << where << " Label" << l << "(" << line.index() << ")";
         }
       }
@@ -94,6 +96,7 @@ class MultTableWindowTest : public testing::Test {
   std::unique_ptr<SeededRandom> random;
   std::unique_ptr<MultTableWindow> window;
   std::vector<FinishedSheet> closings;  // what each closing handed over
+  QList<int> notAsked;                  // the rows (1..9) expected dimmed
 };
 
 // Right, wrong and empty answers in turn; returns the expected rate after each.
@@ -173,6 +176,36 @@ TEST_F(MultTableWindowTest, AWholeRunAtRandomFollowsTheSeed) {
   EXPECT_EQ(closings[0].rate(), correctRate(40, 120));
   EXPECT_EQ(closings[0].answered(), 120);
 }
+
+struct RowsCase {
+  const char* optDan;
+  QList<int> notAsked;
+  friend void PrintTo(const RowsCase& c, std::ostream* os) { *os << "OptDan " << c.optDan; }
+};
+
+class MultTableRowsTest : public MultTableWindowTest, public testing::WithParamInterface<RowsCase> {};
+
+// The rows the practice choices leave out stay dimmed while the rows asked take their
+// questions in turn and go back to white.
+TEST_P(MultTableRowsTest, RowsNotAskedStayDimmed) {
+  state.settings.set(keys::OptDan, GetParam().optDan);
+  notAsked = GetParam().notAsked;
+  open("1", "1");
+  expectOnlyQuestionOpen("built");
+  for (int r = 0; r < kTableSize; ++r) {
+    EXPECT_EQ(window->rowFrame(r)->accessibleDescription().isEmpty(), !notAsked.contains(r + 1)) << r;
+  }
+  for (int i = 0; i < 2 * kTableSize; ++i) {
+    const TableLine line = window->table().current();
+    ASSERT_FALSE(notAsked.contains(line.multiplicand())) << i;
+    answer(QString::number(line.product()));
+    expectOnlyQuestionOpen("after answer " + std::to_string(i + 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OptDan, MultTableRowsTest,
+                         testing::Values(RowsCase{"111111111", {}}, RowsCase{"101000001", {2, 4, 5, 6, 7, 8}},
+                                         RowsCase{"000000010", {1, 2, 3, 4, 5, 6, 7, 9}}, RowsCase{"000000000", {}}));
 
 TEST_F(MultTableWindowTest, OnlyTheExactDigitsAreRightAndTheBoxShowsTheProductAfterwards) {
   open("1", "0");
@@ -281,7 +314,9 @@ TEST_F(MultTableWindowTest, EveryFrameStandsWhollyBetweenTheToolbarAndTheStatusB
     open("0", "0");
     EXPECT_EQ(testsupport::framesOutsideTheBoard(*window).join(u'\n').toStdString(), "")
         << menuFont.pointSizeF() << " pt";
-    if (&menuFont == &desktopFont) EXPECT_EQ(window->frameGeometry().size(), QSize(800, 600));
+    if (&menuFont == &desktopFont) {
+      EXPECT_EQ(window->frameGeometry().size(), QSize(800, 600));
+    }
     window.reset();
   }
   QApplication::setFont(desktopFont);
