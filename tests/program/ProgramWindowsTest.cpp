@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -31,7 +32,8 @@ namespace {
 using Kind = FakePlatform::Kind;
 
 // The whole program offscreen: every window as the program wires them, against the fake
-// platform and an in-memory store.
+// platform, an in-memory store and a learning history in a folder of its own that goes
+// with the test (never the user's).
 class ProgramWindowsTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -64,7 +66,8 @@ class ProgramWindowsTest : public testing::Test {
   MemoryBackend store;
   FakePlatform platform;
   AppState state{store};
-  ProgramWindows windows{state, platform};
+  QTemporaryDir historyDir;
+  ProgramWindows windows{state, platform, historyDir.filePath(QStringLiteral("history.sqlite"))};
 };
 
 // The sound module loads while the learner looks at the main window: not before it is drawn,
