@@ -19,7 +19,8 @@ std::atomic<int> connectionCount{0};
 
 const QString kLastSent = QStringLiteral("last-sent");
 
-// A sheet is waiting while it has a row here; its change count goes up with every write to
+// A sheet is waiting while it has a row in classroom_waiting_sheets (a table of the history
+// file itself, HistorySchema); its change count goes up with every write to
 // the sheet or a new answer on it, so a sheet written again while its batch was on the way
 // is not taken out by that batch.
 const QString kTriggers[] = {
@@ -34,19 +35,6 @@ const QString kTriggers[] = {
         " INSERT OR IGNORE INTO classroom_waiting_answers (sheet_id, number) VALUES (NEW.sheet_id, NEW.number);"
         " INSERT INTO classroom_waiting_sheets (sheet_id, change) VALUES (NEW.sheet_id, 1)"
         " ON CONFLICT (sheet_id) DO UPDATE SET change = change + 1; END"),
-};
-
-const QString kTables[] = {
-    // `since`: when the sheet started waiting, in milliseconds since 1970.
-    QStringLiteral("CREATE TABLE IF NOT EXISTS classroom_waiting_sheets ("
-                   " sheet_id INTEGER PRIMARY KEY REFERENCES sheets (id) ON DELETE CASCADE,"
-                   " change INTEGER NOT NULL,"
-                   " since INTEGER NOT NULL DEFAULT (CAST(strftime('%s', 'now') AS INTEGER) * 1000))"),
-    QStringLiteral("CREATE TABLE IF NOT EXISTS classroom_waiting_answers ("
-                   " sheet_id INTEGER NOT NULL REFERENCES sheets (id) ON DELETE CASCADE,"
-                   " number INTEGER NOT NULL,"
-                   " PRIMARY KEY (sheet_id, number)) WITHOUT ROWID"),
-    QStringLiteral("CREATE TABLE IF NOT EXISTS classroom_state (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
 };
 
 }  // namespace
@@ -102,9 +90,6 @@ bool ClassroomOutbox::install() {
   }
   const bool complete = present.value(0).toInt() == 3;
   present.finish();
-  for (const QString& table : kTables) {
-    if (!exec(table)) return failed();
-  }
   if (!complete) {
     // Installed now, or the triggers went with a table rebuilt since: whatever the history
     // holds may be missing on the server.

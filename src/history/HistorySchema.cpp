@@ -8,7 +8,7 @@ namespace {
 // Identifiers are 16-byte UUIDs made on the machine that wrote the row first, so rows can be
 // sent to a classroom server and merged there without ever clashing; inside the file rows
 // refer to each other by their small integer ids. Times are milliseconds since 1970 (UTC).
-const std::array<QStringList, 1> kSteps{
+const std::array<QStringList, 2> kSteps{
     QStringList{
         QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
         QStringLiteral("INSERT INTO schema_version (version) VALUES (0)"),
@@ -58,6 +58,22 @@ const std::array<QStringList, 1> kSteps{
                        " millis INTEGER NOT NULL,"
                        " answered_at INTEGER NOT NULL,"
                        " PRIMARY KEY (sheet_id, number)) WITHOUT ROWID"),
+    },
+    // What waits to be sent to a classroom server. The tables stay empty unless a classroom
+    // is configured: only then does the outbox add the triggers that fill them. A file of
+    // version 1 on a classroom machine already has them, made by the outbox before they
+    // were part of the file.
+    QStringList{
+        // `since`: when the sheet started waiting.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS classroom_waiting_sheets ("
+                       " sheet_id INTEGER PRIMARY KEY REFERENCES sheets (id) ON DELETE CASCADE,"
+                       " change INTEGER NOT NULL,"
+                       " since INTEGER NOT NULL DEFAULT (CAST(strftime('%s', 'now') AS INTEGER) * 1000))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS classroom_waiting_answers ("
+                       " sheet_id INTEGER NOT NULL REFERENCES sheets (id) ON DELETE CASCADE,"
+                       " number INTEGER NOT NULL,"
+                       " PRIMARY KEY (sheet_id, number)) WITHOUT ROWID"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS classroom_state (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
     },
 };
 

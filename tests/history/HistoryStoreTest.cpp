@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <set>
 
 #include "core/ResultsLog.h"
-#include "history/HistorySchema.h"
 #include "history/SqliteHistoryStore.h"
 
 using namespace zorbin;
@@ -199,27 +199,70 @@ TEST_F(HistoryStoreTest, DeletingALearnerTakesTheirSheetsAndAnswersOnly) {
   EXPECT_TRUE(store->learners().empty());
 }
 
+// The statements the first version of the program made its files with, as they were: a
+// file in the field holds exactly these, whatever the steps become.
+const char* const kFirstVersion[] = {
+    "CREATE TABLE schema_version (version INTEGER NOT NULL)",
+    "INSERT INTO schema_version (version) VALUES (1)",
+    "CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    "CREATE TABLE learners (id INTEGER PRIMARY KEY, uuid BLOB NOT NULL UNIQUE, name TEXT NOT NULL UNIQUE,"
+    " created_at INTEGER NOT NULL)",
+    "CREATE TABLE sheets (id INTEGER PRIMARY KEY, uuid BLOB NOT NULL UNIQUE,"
+    " learner_id INTEGER NOT NULL REFERENCES learners (id) ON DELETE CASCADE, kind TEXT NOT NULL,"
+    " problems INTEGER NOT NULL, digits INTEGER NOT NULL, fewer_digits INTEGER NOT NULL, terms INTEGER NOT NULL,"
+    " negative_allowed INTEGER NOT NULL, options TEXT NOT NULL DEFAULT '', practice INTEGER NOT NULL DEFAULT 0,"
+    " practice_of BLOB, imported INTEGER NOT NULL DEFAULT 0, started_at INTEGER NOT NULL, ended_at INTEGER,"
+    " ending TEXT NOT NULL, saved INTEGER NOT NULL DEFAULT 0, answered INTEGER NOT NULL DEFAULT 0,"
+    " correct INTEGER NOT NULL DEFAULT 0, correct_seconds INTEGER NOT NULL DEFAULT 0,"
+    " correct_millis INTEGER NOT NULL DEFAULT 0, average_seconds INTEGER NOT NULL DEFAULT 0,"
+    " rate INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX sheets_by_learner ON sheets (learner_id, started_at)",
+    "CREATE TABLE answers (sheet_id INTEGER NOT NULL REFERENCES sheets (id) ON DELETE CASCADE,"
+    " number INTEGER NOT NULL, uuid BLOB NOT NULL, operands TEXT NOT NULL, answer INTEGER NOT NULL,"
+    " typed TEXT NOT NULL, correct INTEGER NOT NULL, seconds INTEGER NOT NULL, millis INTEGER NOT NULL,"
+    " answered_at INTEGER NOT NULL, PRIMARY KEY (sheet_id, number)) WITHOUT ROWID",
+    // A learner, a sheet of theirs and one answer on it.
+    "INSERT INTO learners VALUES (1, x'00112233445566778899aabbccddeeff', 'じろう', 0)",
+    "INSERT INTO sheets (id, uuid, learner_id, kind, problems, digits, fewer_digits, terms, negative_allowed,"
+    " started_at, ending, answered, correct, rate)"
+    " VALUES (1, x'0f0e0d0c0b0a09080706050403020100', 1, 'division', 30, 1, 0, 2, 0, 5, 'open', 1, 1, 100)",
+    "INSERT INTO answers VALUES (1, 1, x'ffeeddccbbaa99887766554433221100', '42,7', 6, '6', 1, 3, 3100, 9)",
+};
+
+// What a classroom machine's outbox added to a file of the first version, with the sheet
+// waiting to be sent.
+const char* const kFirstVersionOutbox[] = {
+    "CREATE TABLE classroom_waiting_sheets (sheet_id INTEGER PRIMARY KEY REFERENCES sheets (id) ON DELETE CASCADE,"
+    " change INTEGER NOT NULL, since INTEGER NOT NULL DEFAULT (CAST(strftime('%s', 'now') AS INTEGER) * 1000))",
+    "CREATE TABLE classroom_waiting_answers (sheet_id INTEGER NOT NULL REFERENCES sheets (id) ON DELETE CASCADE,"
+    " number INTEGER NOT NULL, PRIMARY KEY (sheet_id, number)) WITHOUT ROWID",
+    "CREATE TABLE classroom_state (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    "INSERT INTO classroom_waiting_sheets (sheet_id, change, since) VALUES (1, 4, 77)",
+    "INSERT INTO classroom_waiting_answers (sheet_id, number) VALUES (1, 1)",
+    "INSERT INTO classroom_state (key, value) VALUES ('last-sent', '66')",
+};
+
+struct FirstVersionFile {
+  const char* name;
+  bool withOutbox;
+};
+
+class FirstVersion : public HistoryStoreTest, public testing::WithParamInterface<FirstVersionFile> {};
+
 // A file written by the first version of the program, with rows in it, opens in this one:
-// brought to the current version step by step, every row as it was.
-TEST_F(HistoryStoreTest, AFileOfTheFirstVersionIsBroughtForward) {
+// brought to the current version step by step, every row as it was, the outbox's tables
+// added (or kept with what waits in them).
+TEST_P(FirstVersion, IsBroughtForwardKeepingEveryRow) {
   QDir().mkpath(QFileInfo(path()).absolutePath());
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first-version"));
     db.setDatabaseName(path());
     ASSERT_TRUE(db.open());
     QSqlQuery q(db);
-    for (const QString& statement : historySchema::stepTo(1)) ASSERT_TRUE(q.exec(statement)) << statement.toStdString();
-    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE schema_version SET version = 1")));
-    ASSERT_TRUE(
-        q.exec(QStringLiteral("INSERT INTO learners VALUES (1, x'00112233445566778899aabbccddeeff', 'じろう', 0)")));
-    ASSERT_TRUE(q.exec(
-        QStringLiteral("INSERT INTO sheets (id, uuid, learner_id, kind, problems, digits, fewer_digits, terms,"
-                       " negative_allowed, started_at, ending, answered, correct, rate)"
-                       " VALUES (1, x'0f0e0d0c0b0a09080706050403020100', 1, 'division', 30, 1, 0, 2, 0, 5, 'open',"
-                       " 1, 1, 100)")));
-    ASSERT_TRUE(
-        q.exec(QStringLiteral("INSERT INTO answers VALUES (1, 1, x'ffeeddccbbaa99887766554433221100',"
-                              " '42,7', 6, '6', 1, 3, 3100, 9)")));
+    for (const char* statement : kFirstVersion) ASSERT_TRUE(q.exec(QString::fromUtf8(statement))) << statement;
+    if (GetParam().withOutbox) {
+      for (const char* statement : kFirstVersionOutbox) ASSERT_TRUE(q.exec(QString::fromUtf8(statement))) << statement;
+    }
     db.close();
   }
   QSqlDatabase::removeDatabase(QStringLiteral("first-version"));
@@ -240,17 +283,38 @@ TEST_F(HistoryStoreTest, AFileOfTheFirstVersionIsBroughtForward) {
   EXPECT_TRUE(store->addAnswer(sheets[0].uuid, answerOf(2, {6, 3}, 2, "2"), {2, 2, 0, 0, 0, 100}));
   EXPECT_EQ(store->sheets({})[0].answered, 2);
 
-  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-  db.setDatabaseName(path());
-  ASSERT_TRUE(db.open());
-  QSqlQuery q(db);
-  ASSERT_TRUE(q.exec(QStringLiteral("SELECT version FROM schema_version")) && q.next());
-  EXPECT_EQ(q.value(0).toInt(), historySchema::currentVersion());
-  ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
-  EXPECT_EQ(q.value(0).toString(), QStringLiteral("wal"));
-  q.finish();
-  db.close();
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+    db.setDatabaseName(path());
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT version FROM schema_version")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("wal"));
+    const auto rows = [&q](const char* select) {
+      EXPECT_TRUE(q.exec(QString::fromUtf8(select)) && q.next())
+          << select << ": " << q.lastError().text().toStdString();
+      return q.value(0).toString().toStdString();
+    };
+    const bool waiting = GetParam().withOutbox;
+    EXPECT_EQ(rows("SELECT group_concat(sheet_id || '/' || change || '/' || since) FROM classroom_waiting_sheets"),
+              waiting ? "1/4/77" : "");
+    EXPECT_EQ(rows("SELECT group_concat(sheet_id || '/' || number) FROM classroom_waiting_answers"),
+              waiting ? "1/1" : "");
+    EXPECT_EQ(rows("SELECT group_concat(key || '=' || value) FROM classroom_state"), waiting ? "last-sent=66" : "");
+    // Nothing fills them until a classroom is set up.
+    EXPECT_EQ(rows("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"), "0");
+    q.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("check"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, FirstVersion,
+                         testing::Values(FirstVersionFile{"OfAnyMachine", false},
+                                         FirstVersionFile{"OfAClassroomMachine", true}),
+                         [](const testing::TestParamInfo<FirstVersionFile>& info) { return info.param.name; });
 
 TEST_F(HistoryStoreTest, AFileOfANewerVersionIsLeftAlone) {
   { auto store = opened(); }
