@@ -15,6 +15,7 @@
 
 #include "ClassReader.h"
 #include "common/Pictures.h"
+#include "common/RecordViews.h"
 #include "common/WindowOpener.h"
 #include "core/AppState.h"
 #include "core/Csv.h"
@@ -26,15 +27,6 @@
 namespace zorbin {
 namespace {
 
-const QColor kGrey(0x80, 0x80, 0x80);
-
-struct PeriodChoice {
-  Period period;
-  const char* name;
-};
-constexpr PeriodChoice kPeriods[] = {
-    {Period::Week, "1 週間"}, {Period::Month, "1 か月"}, {Period::ThreeMonths, "3 か月"}, {Period::All, "すべて"}};
-
 enum Column { Name, Account, LastActivity, Sheets, Rate, RateTrend, Seconds, SpeedTrend, ColumnCount };
 const char* const kHeaders[] = {"名前",         "アカウント", "最後の学習", "枚数",
                                 "正解率（％）", "傾向",       "1問の秒数",  "傾向"};
@@ -44,15 +36,6 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 QString localTime(std::int64_t millis) {
   if (millis <= 0) return {};
   return QDateTime::fromMSecsSinceEpoch(millis).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
-}
-
-QLabel* whiteLabel(const QString& words, QWidget* parent) {
-  auto* label = new QLabel(words, parent);
-  label->setTextFormat(Qt::PlainText);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, Qt::white);
-  label->setPalette(p);
-  return label;
 }
 
 QTableWidgetItem* cell(const QString& shown) {
@@ -93,10 +76,7 @@ ClassWindow::ClassWindow(AppState& state, Platform& platform, WindowOpener& open
   setWindowTitle(QStringLiteral("学級の記録"));
   setWindowIcon(picture(QString::fromStdString(state.programDir), QStringLiteral("zorbin")));
   setWindowModality(Qt::ApplicationModal);
-  QPalette grey = palette();
-  grey.setColor(QPalette::Window, kGrey);
-  setPalette(grey);
-  setAutoFillBackground(true);
+  paintGrey(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -112,12 +92,7 @@ ClassWindow::ClassWindow(AppState& state, Platform& platform, WindowOpener& open
   QStringList headers;
   for (const char* header : kHeaders) headers << QString::fromUtf8(header);
   list_->setHorizontalHeaderLabels(headers);
-  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->setAlternatingRowColors(true);
-  list_->setWordWrap(false);
-  list_->verticalHeader()->hide();
+  setUpRecordTable(list_);
   list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   list_->horizontalHeader()->setSectionResizeMode(Name, QHeaderView::Stretch);
   // In the reader's order (by name) until the teacher sorts by a column.
@@ -127,12 +102,7 @@ ClassWindow::ClassWindow(AppState& state, Platform& platform, WindowOpener& open
   facts_ = new WeakFactsPanel(tabs_);
   facts_->setObjectName(QStringLiteral("Class.Facts"));
   tabs_->addTab(facts_, QStringLiteral("苦手な九九(&2)"));
-  for (int page = 0; page < tabs_->count(); ++page) tabs_->widget(page)->setAutoFillBackground(true);
-  auto* tabArea = new QWidget(this);
-  auto* tabLayout = new QVBoxLayout(tabArea);
-  tabLayout->setContentsMargins(6, 0, 6, 4);
-  tabLayout->addWidget(tabs_);
-  layout->addWidget(tabArea, 1);
+  layout->addWidget(framedTabs(tabs_, this), 1);
   layout->addWidget(buildButtons());
 
   connect(&reader_, &ClassReader::loaded, this, &ClassWindow::showView);
@@ -151,23 +121,12 @@ QWidget* ClassWindow::buildFilters() {
   bar->setObjectName(QStringLiteral("Class.Filters"));
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(8, 6, 8, 6);
-  const auto combo = [&](const QString& caption, const char* name, const QString& accessible) {
-    QLabel* label = whiteLabel(caption, bar);
-    auto* box = new QComboBox(bar);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAccessibleName(accessible);
-    label->setBuddy(box);
-    row->addWidget(label);
-    row->addWidget(box);
-    row->addSpacing(12);
-    return box;
-  };
-  class_ = combo(QStringLiteral("学級(&C)："), "Class.Class", QStringLiteral("学級"));
+  class_ = addChoice(row, QStringLiteral("学級(&C)："), "Class.Class", QStringLiteral("学級"));
   class_->setMinimumContentsLength(10);
   class_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   class_->addItem(classCaption(className_), className_);
-  period_ = combo(QStringLiteral("期間(&P)："), "Class.Period", QStringLiteral("期間"));
-  for (const PeriodChoice& p : kPeriods) period_->addItem(QString::fromUtf8(p.name), static_cast<int>(p.period));
+  period_ = addChoice(row, QStringLiteral("期間(&P)："), "Class.Period", QStringLiteral("期間"));
+  addPeriodChoices(period_);
   period_->setCurrentIndex(1);
   auto* again = new QPushButton(QStringLiteral("読み直す(&R)"), bar);
   again->setObjectName(QStringLiteral("Class.Reload"));

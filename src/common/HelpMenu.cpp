@@ -4,25 +4,22 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common/MenuCommand.h"
+
 namespace zorbin {
 
 QMenu* addHelpMenu(QMenuBar* bar, QWidget* window, WindowOpener& opener, HelpCommand command, quint32 topic) {
   QMenu* help = bar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  const auto item = [&](const char* name, const QString& caption) {
-    QAction* action = help->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    window->addAction(action);
-    return action;
-  };
-  QAction* search = item("mnuHelpContext_KeyWord(0)", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"));
-  search->setShortcut(QKeySequence(Qt::Key_F1));
+  QAction* search = addMenuCommand(help, window, "mnuHelpContext_KeyWord(0)", QStringLiteral("ﾄﾋﾟｯｸの検索(&H)"),
+                                   QKeySequence(Qt::Key_F1));
   QObject::connect(search, &QAction::triggered, window, [&opener] { opener.openHelp(HelpCommand::PartialKey, 0); });
-  QAction* own = item("mnuHelpContext_KeyWord(1)",
-                      command == HelpCommand::Contents ? QStringLiteral("目次(&C)") : QStringLiteral("当該ﾍﾙﾌﾟ(&C)"));
+  QAction* own =
+      addMenuCommand(help, window, "mnuHelpContext_KeyWord(1)",
+                     command == HelpCommand::Contents ? QStringLiteral("目次(&C)") : QStringLiteral("当該ﾍﾙﾌﾟ(&C)"));
   QObject::connect(own, &QAction::triggered, window, [&opener, command, topic] { opener.openHelp(command, topic); });
   help->addSeparator();
-  QAction* about = item("mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
+  QAction* about = addMenuCommand(help, window, "mnuHelpAbout", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
   QObject::connect(about, &QAction::triggered, window, [&opener, window] { opener.openAbout(window); });
   return help;
 }

@@ -20,7 +20,9 @@
 
 #include "common/ClockStatusBar.h"
 #include "common/HelpMenu.h"
+#include "common/MenuCommand.h"
 #include "common/Pictures.h"
+#include "common/RecordViews.h"
 #include "common/Toolbar.h"
 #include "common/WindowOpener.h"
 #include "common/WindowPlacement.h"
@@ -38,7 +40,6 @@ namespace {
 
 constexpr int kMedianWindow = 5;  // sheets in each point of the moving median
 constexpr std::size_t kMissedShown = 30;
-const QColor kGrey(0x80, 0x80, 0x80);
 
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -52,34 +53,13 @@ constexpr KindLook kKindLooks[] = {
     {SheetKind::Tax, QColor(0xC9, 0xA2, 0x27)},      {SheetKind::MultTable, QColor(0x8E, 0x6B, 0xD8)},
 };
 
-struct PeriodChoice {
-  Period period;
-  const char* name;
-};
-constexpr PeriodChoice kPeriods[] = {
-    {Period::Week, "1 週間"}, {Period::Month, "1 か月"}, {Period::ThreeMonths, "3 か月"}, {Period::All, "すべて"}};
-
-QLabel* whiteLabel(const QString& words, QWidget* parent) {
-  auto* label = new QLabel(words, parent);
-  label->setTextFormat(Qt::PlainText);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, Qt::white);
-  label->setPalette(p);
-  return label;
-}
-
 QTableView* tableView(const QString& name, const QString& accessibleName, QWidget* parent) {
   auto* view = new QTableView(parent);
   view->setObjectName(name);
   view->setAccessibleName(accessibleName);
-  view->setSelectionBehavior(QAbstractItemView::SelectRows);
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->setAlternatingRowColors(true);
-  view->verticalHeader()->hide();
+  setUpRecordTable(view);
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
   view->horizontalHeader()->setHighlightSections(false);
-  view->setWordWrap(false);
   // Tab leaves the table for the next control; the arrow keys move inside it.
   view->setTabKeyNavigation(false);
   return view;
@@ -110,10 +90,7 @@ HistoryWindow::HistoryWindow(AppState& state, Platform& platform, WindowOpener& 
   setWindowIcon(picture(QString::fromStdString(state.programDir), QStringLiteral("zorbin")));
   setWindowModality(Qt::ApplicationModal);
   setSizeGripEnabled(false);
-  QPalette grey = palette();
-  grey.setColor(QPalette::Window, kGrey);
-  setPalette(grey);
-  setAutoFillBackground(true);
+  paintGrey(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -132,14 +109,8 @@ HistoryWindow::HistoryWindow(AppState& state, Platform& platform, WindowOpener& 
   tabs_->addTab(buildChartsTab(), QStringLiteral("グラフ(&2)"));
   weak_ = new WeakFactsPanel(tabs_);
   tabs_->addTab(weak_, QStringLiteral("苦手(&3)"));
-  auto* tabArea = new QWidget(this);
-  auto* tabLayout = new QVBoxLayout(tabArea);
-  tabLayout->setContentsMargins(6, 0, 6, 4);
-  tabLayout->addWidget(tabs_);
-  layout->addWidget(tabArea, 1);
+  layout->addWidget(framedTabs(tabs_, this), 1);
   connect(tabs_, &QTabWidget::currentChanged, this, &HistoryWindow::refreshTab);
-  // The pages are grey like the rest of the window.
-  for (int page = 0; page < tabs_->count(); ++page) tabs_->widget(page)->setAutoFillBackground(true);
 
   status_ = new ClockStatusBar(platform_, this);
   status_->setHint(QStringLiteral(" シートを選ぶと、その問題と答えが下に出ます。"));
@@ -167,28 +138,22 @@ void HistoryWindow::addToFilterBar(QWidget* widget) {
 }
 
 void HistoryWindow::buildMenu() {
-  auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    addAction(action);
-    return action;
-  };
   QMenu* file = menuBar_->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  QAction* csvSheets = item(file, "mnuFileCsvSheets", QStringLiteral("シートをCSVで保存(&S)..."));
-  QAction* csvAnswers = item(file, "mnuFileCsvAnswers", QStringLiteral("解答をCSVで保存(&A)..."));
+  QAction* csvSheets = addMenuCommand(file, this, "mnuFileCsvSheets", QStringLiteral("シートをCSVで保存(&S)..."));
+  QAction* csvAnswers = addMenuCommand(file, this, "mnuFileCsvAnswers", QStringLiteral("解答をCSVで保存(&A)..."));
   file->addSeparator();
-  QAction* print = item(file, "mnuFilePrint", QStringLiteral("印刷(&P)..."), QKeySequence(QStringLiteral("Ctrl+P")));
+  QAction* print =
+      addMenuCommand(file, this, "mnuFilePrint", QStringLiteral("印刷(&P)..."), QKeySequence(QStringLiteral("Ctrl+P")));
   file->addSeparator();
-  QAction* end = item(file, "mnuFileEnd", QStringLiteral("終了(&X)"));
+  QAction* end = addMenuCommand(file, this, "mnuFileEnd", QStringLiteral("終了(&X)"));
 
   QMenu* edit = menuBar_->addMenu(QStringLiteral("編集(&E)"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
-  practise_ = item(edit, "mnuEditPractice", QStringLiteral("もう一度(&A)"), QKeySequence(Qt::Key_F5));
+  practise_ = addMenuCommand(edit, this, "mnuEditPractice", QStringLiteral("もう一度(&A)"), QKeySequence(Qt::Key_F5));
   edit->addSeparator();
-  deleteLearner_ = item(edit, "mnuEditDeleteLearner", QStringLiteral("この解答者の記録を削除(&L)..."));
-  deleteAll_ = item(edit, "mnuEditDeleteAll", QStringLiteral("全ての記録を削除(&D)..."));
+  deleteLearner_ = addMenuCommand(edit, this, "mnuEditDeleteLearner", QStringLiteral("この解答者の記録を削除(&L)..."));
+  deleteAll_ = addMenuCommand(edit, this, "mnuEditDeleteAll", QStringLiteral("全ての記録を削除(&D)..."));
 
   addHelpMenu(menuBar_, this, opener_, HelpCommand::Context, kHelpTopic);
 
@@ -222,25 +187,14 @@ QWidget* HistoryWindow::buildFilters() {
   bar->setObjectName(QStringLiteral("History.Filters"));
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(8, 6, 8, 6);
-  const auto combo = [&](const QString& caption, const char* name, const QString& accessible) {
-    QLabel* label = whiteLabel(caption, bar);
-    auto* box = new QComboBox(bar);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAccessibleName(accessible);
-    label->setBuddy(box);
-    row->addWidget(label);
-    row->addWidget(box);
-    row->addSpacing(12);
-    return box;
-  };
-  learner_ = combo(QStringLiteral("解答者(&N)："), "History.Learner", QStringLiteral("解答者"));
+  learner_ = addChoice(row, QStringLiteral("解答者(&N)："), "History.Learner", QStringLiteral("解答者"));
   learner_->setMinimumContentsLength(10);
   learner_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  kind_ = combo(QStringLiteral("種類(&K)："), "History.Kind", QStringLiteral("種類"));
+  kind_ = addChoice(row, QStringLiteral("種類(&K)："), "History.Kind", QStringLiteral("種類"));
   kind_->addItem(QStringLiteral("すべての種類"), -1);
   for (SheetKind k : kSheetKinds) kind_->addItem(text(kindName(k)), static_cast<int>(k));
-  period_ = combo(QStringLiteral("期間(&P)："), "History.Period", QStringLiteral("期間"));
-  for (const PeriodChoice& p : kPeriods) period_->addItem(QString::fromUtf8(p.name), static_cast<int>(p.period));
+  period_ = addChoice(row, QStringLiteral("期間(&P)："), "History.Period", QStringLiteral("期間"));
+  addPeriodChoices(period_);
   period_->setCurrentIndex(period_->count() - 1);
   summary_ = whiteLabel(QString(), bar);
   summary_->setObjectName(QStringLiteral("History.Summary"));
@@ -281,12 +235,8 @@ QWidget* HistoryWindow::buildSheetsTab() {
   auto* detail = new QWidget(page);
   auto* detailLayout = new QVBoxLayout(detail);
   detailLayout->setContentsMargins(0, 4, 0, 0);
-  sheetCaption_ = new QLabel(detail);
+  sheetCaption_ = whiteLabel(QString(), detail);
   sheetCaption_->setObjectName(QStringLiteral("History.SheetCaption"));
-  sheetCaption_->setTextFormat(Qt::PlainText);
-  QPalette white = sheetCaption_->palette();
-  white.setColor(QPalette::WindowText, Qt::white);
-  sheetCaption_->setPalette(white);
   detailLayout->addWidget(sheetCaption_);
   answers_ = new AnswerTableModel(this);
   answerView_ = tableView(QStringLiteral("History.Answers"), QStringLiteral("シートの問題と答え"), detail);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/RecordViews.h"
 #include "history/HistoryTables.h"
 
 namespace zorbin {
@@ -23,15 +24,6 @@ QColor heat(double t) {
   return QColor::fromRgbF(1.0, 1.0 - (t - 0.5) * 2 * 0.7, 0.25 - (t - 0.5) * 2 * 0.25);
 }
 
-QLabel* caption(const QString& words, QWidget* parent) {
-  auto* label = new QLabel(words, parent);
-  label->setTextFormat(Qt::PlainText);
-  QPalette white = label->palette();
-  white.setColor(QPalette::WindowText, Qt::white);
-  label->setPalette(white);
-  return label;
-}
-
 }  // namespace
 
 WeakFactsPanel::WeakFactsPanel(QWidget* parent) : QWidget(parent) {
@@ -39,7 +31,7 @@ WeakFactsPanel::WeakFactsPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
 
   auto* left = new QVBoxLayout;
-  factsCaption_ = caption(QString(), this);
+  factsCaption_ = whiteLabel(QString(), this);
   factsCaption_->setObjectName(QStringLiteral("WeakFacts.Caption"));
   left->addWidget(factsCaption_);
   facts_ = new QTableWidget(9, 9, this);
@@ -63,11 +55,7 @@ WeakFactsPanel::WeakFactsPanel(QWidget* parent) : QWidget(parent) {
   byTime_ = new QRadioButton(QStringLiteral("解答時間で色分け(&T)"), this);
   byTime_->setObjectName(QStringLiteral("WeakFacts.ByTime"));
   byErrors_->setChecked(true);
-  for (QRadioButton* choice : {byErrors_, byTime_}) {
-    QPalette white = choice->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    choice->setPalette(white);
-  }
+  for (QRadioButton* choice : {byErrors_, byTime_}) paintWordsWhite(choice);
   auto* group = new QButtonGroup(this);
   group->addButton(byErrors_);
   group->addButton(byTime_);
@@ -78,7 +66,7 @@ WeakFactsPanel::WeakFactsPanel(QWidget* parent) : QWidget(parent) {
   layout->addLayout(left, 1);
 
   auto* right = new QVBoxLayout;
-  right->addWidget(caption(QStringLiteral("足し算・引き算でよく間違える問題"), this));
+  right->addWidget(whiteLabel(QStringLiteral("足し算・引き算でよく間違える問題"), this));
   missedTable_ = new QTableWidget(0, 6, this);
   missedTable_->setObjectName(QStringLiteral("WeakFacts.Missed"));
   missedTable_->setAccessibleName(QStringLiteral("よく間違える問題"));

@@ -14,6 +14,7 @@
 #include "common/ClockStatusBar.h"
 #include "common/Fonts.h"
 #include "common/HelpMenu.h"
+#include "common/MenuCommand.h"
 #include "common/Pictures.h"
 #include "common/PlainText.h"
 #include "common/Toolbar.h"
@@ -173,35 +174,28 @@ LogWindow::LogWindow(AppState& state, Platform& platform, WindowOpener& opener, 
 }
 
 void LogWindow::buildMenu() {
-  auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    addAction(action);
-    return action;
-  };
-
   QMenu* file = menuBar_->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  print_ = item(file, "mnuFilePrint", QStringLiteral("印刷(&P)..."), QKeySequence(QStringLiteral("Ctrl+P")));
+  print_ =
+      addMenuCommand(file, this, "mnuFilePrint", QStringLiteral("印刷(&P)..."), QKeySequence(QStringLiteral("Ctrl+P")));
   file->addSeparator();
-  QAction* fileEnd = item(file, "mnuFileEnd", QStringLiteral("終了(&X)"));
+  QAction* fileEnd = addMenuCommand(file, this, "mnuFileEnd", QStringLiteral("終了(&X)"));
 
   QMenu* edit = menuBar_->addMenu(QStringLiteral("編集(&E)"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
-  deleteDesignated_ = item(edit, "mnuEditShiteiDelete", QStringLiteral("指定ﾃﾞｰﾀ削除(&S)..."));
-  deleteAll_ = item(edit, "mnuEditDelete", QStringLiteral("全ﾃﾞｰﾀ削除(&D)..."));
+  deleteDesignated_ = addMenuCommand(edit, this, "mnuEditShiteiDelete", QStringLiteral("指定ﾃﾞｰﾀ削除(&S)..."));
+  deleteAll_ = addMenuCommand(edit, this, "mnuEditDelete", QStringLiteral("全ﾃﾞｰﾀ削除(&D)..."));
   edit->addSeparator();
-  QAction* editRun =
-      item(edit, "mnuEditRun", QStringLiteral("編集ｿﾌﾄの起動(&R)"), QKeySequence(QStringLiteral("Ctrl+R")));
+  QAction* editRun = addMenuCommand(edit, this, "mnuEditRun", QStringLiteral("編集ｿﾌﾄの起動(&R)"),
+                                    QKeySequence(QStringLiteral("Ctrl+R")));
 
   QMenu* options = menuBar_->addMenu(QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"));
   options->setObjectName(QStringLiteral("mnuOpt"));
-  QAction* settings =
-      item(options, "mnuOptSettei", QStringLiteral("各種設定(&K)"), QKeySequence(QStringLiteral("Ctrl+K")));
+  QAction* settings = addMenuCommand(options, this, "mnuOptSettei", QStringLiteral("各種設定(&K)"),
+                                     QKeySequence(QStringLiteral("Ctrl+K")));
   options->addSeparator();
-  colourPrinting_ = item(options, "mnuOptColorPrt", QStringLiteral("ｶﾗｰ印刷(&C)"));
-  statusBarPrinting_ = item(options, "mnuOptPrtStatus", QStringLiteral("ｽﾃｰﾀｽﾊﾞｰの印刷(&S)"));
+  colourPrinting_ = addMenuCommand(options, this, "mnuOptColorPrt", QStringLiteral("ｶﾗｰ印刷(&C)"));
+  statusBarPrinting_ = addMenuCommand(options, this, "mnuOptPrtStatus", QStringLiteral("ｽﾃｰﾀｽﾊﾞｰの印刷(&S)"));
   colourPrinting_->setCheckable(true);
   statusBarPrinting_->setCheckable(true);
 

@@ -1,0 +1,82 @@
+#include "RecordViews.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/HistoryStatistics.h"
+
+namespace zorbin {
+namespace {
+
+const QColor kGrey(0x80, 0x80, 0x80);
+
+struct PeriodChoice {
+  Period period;
+  const char* name;
+};
+constexpr PeriodChoice kPeriods[] = {
+    {Period::Week, "1 週間"}, {Period::Month, "1 か月"}, {Period::ThreeMonths, "3 か月"}, {Period::All, "すべて"}};
+
+}  // namespace
+
+void paintGrey(QWidget* widget) {
+  QPalette grey = widget->palette();
+  grey.setColor(QPalette::Window, kGrey);
+  widget->setPalette(grey);
+  widget->setAutoFillBackground(true);
+}
+
+void paintWordsWhite(QWidget* widget) {
+  QPalette white = widget->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  widget->setPalette(white);
+}
+
+QLabel* whiteLabel(const QString& words, QWidget* parent) {
+  auto* label = new QLabel(words, parent);
+  label->setTextFormat(Qt::PlainText);
+  paintWordsWhite(label);
+  return label;
+}
+
+QComboBox* addChoice(QHBoxLayout* row, const QString& caption, const char* name, const QString& accessibleName) {
+  QWidget* bar = row->parentWidget();
+  QLabel* label = whiteLabel(caption, bar);
+  auto* box = new QComboBox(bar);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setAccessibleName(accessibleName);
+  label->setBuddy(box);
+  row->addWidget(label);
+  row->addWidget(box);
+  row->addSpacing(12);
+  return box;
+}
+
+void addPeriodChoices(QComboBox* box) {
+  for (const PeriodChoice& p : kPeriods) box->addItem(QString::fromUtf8(p.name), static_cast<int>(p.period));
+}
+
+void setUpRecordTable(QTableView* view) {
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setAlternatingRowColors(true);
+  view->setWordWrap(false);
+  view->verticalHeader()->hide();
+}
+
+QWidget* framedTabs(QTabWidget* tabs, QWidget* parent) {
+  for (int page = 0; page < tabs->count(); ++page) tabs->widget(page)->setAutoFillBackground(true);
+  auto* area = new QWidget(parent);
+  auto* layout = new QVBoxLayout(area);
+  layout->setContentsMargins(6, 0, 6, 4);
+  layout->addWidget(tabs);
+  return area;
+}
+
+}  // namespace zorbin
