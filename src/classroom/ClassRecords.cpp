@@ -4,68 +4,32 @@
 #include <QVariant>
 
 #include "ClassroomServer.h"
+#include "history/HistoryRows.h"
 
 namespace zorbin {
 namespace {
 
+// The columns of a sheet and of an answer as sheetFromRow() and answerFromRow() read them.
 const QString sheetColumns = QStringLiteral(
     "s.id::text, s.learner_id::text, s.kind, s.problems, s.digits, s.fewer_digits, s.terms, s.negative_allowed, "
     "s.options, s.practice, coalesce(s.practice_of::text, ''), s.imported, "
     "(extract(epoch FROM s.started_at) * 1000)::bigint, "
     "coalesce((extract(epoch FROM s.ended_at) * 1000)::bigint, 0), s.ending, s.saved, s.answered, s.correct, "
     "s.correct_seconds, s.correct_millis, s.average_seconds, s.rate");
-constexpr int kSheetColumnCount = 22;
 
 const QString answerColumns = QStringLiteral(
-    "a.id::text, a.number, array_to_string(a.operands, ','), a.answer, a.typed, a.correct, a.seconds, a.millis, "
+    "a.number, a.id::text, array_to_string(a.operands, ','), a.answer, a.typed, a.correct, a.seconds, a.millis, "
     "(extract(epoch FROM a.answered_at) * 1000)::bigint");
 
 std::string text(const QSqlQuery& query, int column) { return query.value(column).toString().toStdString(); }
 
-std::optional<SheetRecord> sheetFrom(const QSqlQuery& q) {
-  const auto kind = kindFromCode(text(q, 2));
-  const auto ending = endingFromCode(text(q, 14));
-  if (!kind || !ending) return std::nullopt;
-  SheetRecord s;
-  s.uuid = text(q, 0);
-  s.learnerUuid = text(q, 1);
-  s.kind = *kind;
-  s.settings.problems = q.value(3).toInt();
-  s.settings.digits = q.value(4).toInt();
-  s.settings.fewerDigits = q.value(5).toBool();
-  s.settings.terms = q.value(6).toInt();
-  s.settings.negativeAllowed = q.value(7).toBool();
-  s.options = text(q, 8);
-  s.practice = q.value(9).toBool();
-  s.practiceOf = text(q, 10);
-  s.imported = q.value(11).toBool();
-  s.startedAt = q.value(12).toLongLong();
-  s.endedAt = q.value(13).toLongLong();
-  s.ending = *ending;
-  s.saved = q.value(15).toBool();
-  s.answered = q.value(16).toInt();
-  s.correct = q.value(17).toInt();
-  s.correctSeconds = q.value(18).toLongLong();
-  s.correctMillis = q.value(19).toLongLong();
-  s.averageSeconds = q.value(20).toInt();
-  s.rate = q.value(21).toInt();
-  return s;
-}
+std::string idText(const QVariant& column) { return column.toString().toStdString(); }
 
-AnswerRecord answerFrom(const QSqlQuery& q, int first) {
-  AnswerRecord a;
-  a.uuid = text(q, first);
-  a.number = q.value(first + 1).toInt();
-  for (const QString& operand : q.value(first + 2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    a.operands.push_back(operand.toInt());
-  }
-  a.answer = q.value(first + 3).toInt();
-  a.typed = text(q, first + 4);
-  a.correct = q.value(first + 5).toBool();
-  a.seconds = q.value(first + 6).toInt();
-  a.millis = q.value(first + 7).toInt();
-  a.answeredAt = q.value(first + 8).toLongLong();
-  return a;
+// A sheet of a kind or an ending this program does not know is passed over.
+std::optional<SheetRecord> sheetFrom(const QSqlQuery& q) {
+  SheetRow row = sheetFromRow(q, 0, idText);
+  if (!row.known) return std::nullopt;
+  return std::move(row.sheet);
 }
 
 QString kindList(const std::vector<SheetKind>& kinds) {
@@ -168,7 +132,7 @@ std::optional<std::vector<AnswerRecord>> ClassRecords::answers(const std::string
   q.addBindValue(className_);
   if (!server_.run(q, QStringLiteral("学級の記録を読めません"))) return std::nullopt;
   std::vector<AnswerRecord> result;
-  while (q.next()) result.push_back(answerFrom(q, 0));
+  while (q.next()) result.push_back(answerFromRow(q, 0, idText));
   return result;
 }
 
@@ -192,7 +156,7 @@ bool ClassRecords::forEachAnswer(const SheetQuery& query,
   while (q.next()) {
     if (!sheet || sheet->uuid != text(q, 0)) sheet = sheetFrom(q);
     if (!sheet) continue;
-    if (!visit(*sheet, answerFrom(q, kSheetColumnCount))) break;
+    if (!visit(*sheet, answerFromRow(q, kSheetRowColumns, idText))) break;
   }
   return true;
 }

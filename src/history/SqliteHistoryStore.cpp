@@ -14,8 +14,8 @@
 #include <QUuid>
 #include <QVariant>
 #include <atomic>
-#include <charconv>
 
+#include "history/HistoryRows.h"
 #include "history/HistorySchema.h"
 
 namespace zorbin {
@@ -66,21 +66,6 @@ QString operandsText(const std::vector<std::int32_t>& operands) {
   return text;
 }
 
-std::vector<std::int32_t> operandsOf(std::string_view text) {
-  std::vector<std::int32_t> operands;
-  while (!text.empty()) {
-    const std::size_t comma = text.find(',');
-    const std::string_view part = text.substr(0, comma);
-    std::int32_t value = 0;
-    if (!part.empty() && std::from_chars(part.data(), part.data() + part.size(), value).ec == std::errc()) {
-      operands.push_back(value);
-    }
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
-  }
-  return operands;
-}
-
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 StoreFault faultOf(const QSqlError& error) {
@@ -106,57 +91,16 @@ StoreFault faultOf(const QSqlError& error) {
   }
 }
 
-// The columns of a sheet, in the order selectSheets() reads them.
+// The row id of a sheet, then its columns as sheetFromRow() reads them.
 const QString kSheetColumns = QStringLiteral(
     "s.id, s.uuid, l.uuid, s.kind, s.problems, s.digits, s.fewer_digits, s.terms, s.negative_allowed, s.options,"
     " s.practice, s.practice_of, s.imported, s.started_at, s.ended_at, s.ending, s.saved, s.answered, s.correct,"
     " s.correct_seconds, s.correct_millis, s.average_seconds, s.rate");
 
-SheetRecord sheetFrom(const QSqlQuery& q) {
-  SheetRecord s;
-  s.uuid = uuidText(q.value(1));
-  s.learnerUuid = uuidText(q.value(2));
-  s.kind = kindFromCode(q.value(3).toString().toStdString()).value_or(SheetKind::Addition);
-  s.settings.problems = q.value(4).toInt();
-  s.settings.digits = q.value(5).toInt();
-  s.settings.fewerDigits = q.value(6).toBool();
-  s.settings.terms = q.value(7).toInt();
-  s.settings.negativeAllowed = q.value(8).toBool();
-  s.options = q.value(9).toString().toStdString();
-  s.practice = q.value(10).toBool();
-  s.practiceOf = uuidText(q.value(11));
-  s.imported = q.value(12).toBool();
-  s.startedAt = q.value(13).toLongLong();
-  s.endedAt = q.value(14).toLongLong();
-  s.ending = endingFromCode(q.value(15).toString().toStdString()).value_or(SheetEnding::Open);
-  s.saved = q.value(16).toBool();
-  s.answered = q.value(17).toInt();
-  s.correct = q.value(18).toInt();
-  s.correctSeconds = q.value(19).toLongLong();
-  s.correctMillis = q.value(20).toLongLong();
-  s.averageSeconds = q.value(21).toInt();
-  s.rate = q.value(22).toInt();
-  return s;
-}
-
-// The columns of an answer, from `first` on: number, uuid, operands, answer, typed,
-// correct, seconds, millis, answered_at.
+// The columns of an answer as answerFromRow() reads them, and forEachAnswer() straight from
+// SQLite.
 const QString kAnswerColumns =
     QStringLiteral("a.number, a.uuid, a.operands, a.answer, a.typed, a.correct, a.seconds, a.millis, a.answered_at");
-
-AnswerRecord answerFrom(const QSqlQuery& q, int first) {
-  AnswerRecord a;
-  a.number = q.value(first).toInt();
-  a.uuid = uuidText(q.value(first + 1));
-  a.operands = operandsOf(q.value(first + 2).toString().toStdString());
-  a.answer = q.value(first + 3).toInt();
-  a.typed = q.value(first + 4).toString().toStdString();
-  a.correct = q.value(first + 5).toBool();
-  a.seconds = q.value(first + 6).toInt();
-  a.millis = q.value(first + 7).toInt();
-  a.answeredAt = q.value(first + 8).toLongLong();
-  return a;
-}
 
 // The condition of a query on sheets `s` joined with learners `l`, and its values.
 QString whereOf(const SheetQuery& query, QVariantList& values) {
@@ -606,7 +550,7 @@ std::vector<SheetRecord> SqliteHistoryStore::selectSheets(const QString& where, 
   for (const QVariant& value : values) q.addBindValue(value);
   if (!run(q)) return result;
   while (q.next()) {
-    result.push_back(sheetFrom(q));
+    result.push_back(sheetFromRow(q, 1, uuidText).sheet);
     if (ids) ids->push_back(q.value(0).toLongLong());
   }
   return result;
@@ -634,7 +578,7 @@ std::vector<AnswerRecord> SqliteHistoryStore::answers(std::string_view sheetUuid
                 .arg(kAnswerColumns));
   q.addBindValue(uuidBytes(sheetUuid));
   if (!run(q)) return result;
-  while (q.next()) result.push_back(answerFrom(q, 0));
+  while (q.next()) result.push_back(answerFromRow(q, 0, uuidText));
   return result;
 }
 
