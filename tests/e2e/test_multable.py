@@ -3,22 +3,10 @@
 import re
 import time
 
-import pyatspi
-
 from learner import MULTABLE, LearnerTest, answer_message, main, quit_from_menu
-from zorbin_session import find, text_of, wait_for, walk
+from zorbin_session import find, focused_box, text_of, wait_for, walk
 
 QUESTION = re.compile(r"^(\d) × (\d) の答え$")
-
-
-def focused_box(window):
-    for node in walk(window):
-        try:
-            if node.getRoleName() == "text" and node.getState().contains(pyatspi.STATE_FOCUSED):
-                return node
-        except Exception:
-            continue
-    return None
 
 
 class MultiplicationTable(LearnerTest):

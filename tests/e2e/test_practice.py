@@ -6,19 +6,9 @@ import time
 import pyatspi
 
 from learner import LIST, MULTABLE, SETTINGS, Drill, LearnerTest, answer_message, find, main, quit_from_menu
-from zorbin_session import text_of, wait_for, walk
+from zorbin_session import focused_box, text_of, wait_for
 
 QUESTION = re.compile(r"^(\d) × (\d) の答え$")
-
-
-def focused_box(window):
-    for node in walk(window):
-        try:
-            if node.getRoleName() == "text" and node.getState().contains(pyatspi.STATE_FOCUSED):
-                return node
-        except Exception:
-            continue
-    return None
 
 
 def digits(value):

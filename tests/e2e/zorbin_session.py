@@ -504,6 +504,18 @@ def find(node, name=None, role_name=None, predicate=None, timeout=TIMEOUT):
                     lambda: (find_all(node, name, role_name, predicate) or [None])[0], timeout)
 
 
+def focused_box(window):
+    """The editable box of the window that has the keyboard focus; None when there is none."""
+    import pyatspi
+    for node in walk(window):
+        try:
+            if node.getRoleName() == "text" and node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node
+        except Exception:
+            continue
+    return None
+
+
 def text_of(node):
     """What the control shows: its text for editable boxes, else its accessible name."""
     try:
