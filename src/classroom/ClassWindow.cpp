@@ -119,11 +119,9 @@ ClassWindow::~ClassWindow() = default;
 QWidget* ClassWindow::buildFilters() {
   auto* bar = new QWidget(this);
   bar->setObjectName(QStringLiteral("Class.Filters"));
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(8, 6, 8, 6);
+  QHBoxLayout* row = choiceRow(bar);
   class_ = addChoice(row, QStringLiteral("学級(&C)："), "Class.Class", QStringLiteral("学級"));
-  class_->setMinimumContentsLength(10);
-  class_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  widenForNames(class_);
   class_->addItem(classCaption(className_), className_);
   period_ = addChoice(row, QStringLiteral("期間(&P)："), "Class.Period", QStringLiteral("期間"));
   addPeriodChoices(period_);

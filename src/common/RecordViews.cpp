@@ -44,6 +44,12 @@ QLabel* whiteLabel(const QString& words, QWidget* parent) {
   return label;
 }
 
+QHBoxLayout* choiceRow(QWidget* bar) {
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(8, 6, 8, 6);
+  return row;
+}
+
 QComboBox* addChoice(QHBoxLayout* row, const QString& caption, const char* name, const QString& accessibleName) {
   QWidget* bar = row->parentWidget();
   QLabel* label = whiteLabel(caption, bar);
@@ -55,6 +61,11 @@ QComboBox* addChoice(QHBoxLayout* row, const QString& caption, const char* name,
   row->addWidget(box);
   row->addSpacing(12);
   return box;
+}
+
+void widenForNames(QComboBox* box) {
+  box->setMinimumContentsLength(10);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
 void addPeriodChoices(QComboBox* box) {

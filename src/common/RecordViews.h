@@ -20,9 +20,13 @@ void paintGrey(QWidget* widget);
 void paintWordsWhite(QWidget* widget);
 QLabel* whiteLabel(const QString& words, QWidget* parent);
 
+// The row of choices along the top of `bar`.
+QHBoxLayout* choiceRow(QWidget* bar);
 // A choice of the row of choices: its white caption (whose mnemonic moves to it), the box
 // named `name`, and room before the next choice.
 QComboBox* addChoice(QHBoxLayout* row, const QString& caption, const char* name, const QString& accessibleName);
+// A choice of names (learners, classes) is wide enough for ten characters at least.
+void widenForNames(QComboBox* box);
 // The periods a reader may choose: 1 週間, 1 か月, 3 か月, すべて, each with its Period as data.
 void addPeriodChoices(QComboBox* box);
 

@@ -185,11 +185,9 @@ void HistoryWindow::buildToolbar() {
 QWidget* HistoryWindow::buildFilters() {
   auto* bar = new QWidget(this);
   bar->setObjectName(QStringLiteral("History.Filters"));
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(8, 6, 8, 6);
+  QHBoxLayout* row = choiceRow(bar);
   learner_ = addChoice(row, QStringLiteral("解答者(&N)："), "History.Learner", QStringLiteral("解答者"));
-  learner_->setMinimumContentsLength(10);
-  learner_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  widenForNames(learner_);
   kind_ = addChoice(row, QStringLiteral("種類(&K)："), "History.Kind", QStringLiteral("種類"));
   kind_->addItem(QStringLiteral("すべての種類"), -1);
   for (SheetKind k : kSheetKinds) kind_->addItem(text(kindName(k)), static_cast<int>(k));
