@@ -1,9 +1,11 @@
 """Pictures of every window of the real program at 96 dpi and at twice that (QT_SCALE_FACTOR=2).
 
-    python3 tests/e2e/screenshots.py <path of zorbin> <output folder, e.g. docs/screens>
+    python3 tests/e2e/screenshots.py <path of zorbin> <output folder, e.g. docs/screens> [name ...]
 
-Each window is opened the way a learner opens it, under Xvfb and openbox, and grabbed with
-ImageMagick's `import` (install imagemagick). Files: main-1x.png, main-2x.png, drill-add-1x.png ...
+Each window is opened the way a learner opens it, under Xvfb and openbox, and its client area
+is written as a PNG file straight from the X server. Files: main-1x.png, main-2x.png,
+drill-add-1x.png ...; given names (settings-practice, multable ...), only those files are
+written, the session still going through every window before them.
 """
 
 import os
@@ -26,11 +28,27 @@ ROWS = {
 }
 
 
-def grab(session, title, path):
-    window = session.wait_window(title)
-    time.sleep(0.6)
-    session.x("import", "-window", str(window), path)
-    print("wrote", path)
+# The practice choices the pictures show: the 九九 rows of the third year.
+CONFIG = {"OptLogo": "1", "OptSol": "Hanako", "OptDan": "001110000"}
+
+
+class Pictures:
+    """Where the pictures of one scale go, and which of them are wanted (all when none is named)."""
+
+    def __init__(self, folder, scale, names):
+        self.folder, self.suffix, self.names = folder, "-%dx.png" % scale, names
+
+    def take(self, session, window, name, settle=0.6):
+        if self.names and name not in self.names:
+            return
+        time.sleep(settle)
+        path = os.path.join(self.folder, name + self.suffix)
+        session.save_png(window, path)
+        print("wrote", path)
+
+
+def grab(session, title, pictures, name):
+    pictures.take(session, session.wait_window(title), name)
 
 
 def menu_end(session, window):
@@ -40,22 +58,18 @@ def menu_end(session, window):
     session.key("x")
 
 
-def shoot(program, folder, scale):
-    suffix = "-%dx.png" % scale
+def shoot(program, folder, scale, names):
     size = (1280 * scale, 1024 * scale)
     factor = str(scale) if scale != 1 else None
-    out = lambda name: os.path.join(folder, name + suffix)  # noqa: E731
+    pictures = Pictures(folder, scale, names)
 
     with Session(program, size=size, scale=factor, splash=True,
-                 settings={"Config": {"OptLogo": "1", "OptSol": "Hanako"}, "Position": ROWS}) as session:
+                 settings={"Config": CONFIG, "Position": ROWS}) as session:
         # The splash screen is the program's only untitled window.
-        splash = session.wait_window("", timeout=20)
-        time.sleep(0.8)
-        session.x("import", "-window", str(splash), out("splash"))
-        print("wrote", out("splash"))
+        pictures.take(session, session.wait_window("", timeout=20), "splash", settle=0.8)
         main = session.wait_window(MAIN)
         session.activate(main)
-        grab(session, MAIN, out("main"))
+        grab(session, MAIN, pictures, "main")
 
         for kind, (caption, shortcut, _, _, _, _) in DRILLS.items():
             session.activate(main)
@@ -65,9 +79,9 @@ def shoot(program, folder, scale):
                 session.type(str(correct_answer(kind, frame) + (0 if right else 1)))
                 session.key("Return")
                 time.sleep(0.3)
-            grab(session, caption, out("drill-" + kind))
+            grab(session, caption, pictures, "drill-" + kind)
             if kind == "subtract":
-                grab(session, LIST, out("answer-list"))
+                grab(session, LIST, pictures, "answer-list")
             menu_end(session, drill.window)
             session.wait_gone(caption)
 
@@ -78,7 +92,7 @@ def shoot(program, folder, scale):
             session.type("1")
             session.key("Return")
             time.sleep(0.2)
-        grab(session, MULTABLE, out("multable"))
+        grab(session, MULTABLE, pictures, "multable")
         menu_end(session, session.wait_window(MULTABLE))
         session.wait_gone(MULTABLE)
 
@@ -87,7 +101,7 @@ def shoot(program, folder, scale):
         log = session.wait_window(LOG)
         session.activate(log)
         session.click_node(_row_label(session))
-        grab(session, LOG, out("log"))
+        grab(session, LOG, pictures, "log")
         menu_end(session, log)
         session.wait_gone(LOG)
 
@@ -98,11 +112,11 @@ def shoot(program, folder, scale):
         session.activate(history)
         session.key("Down")
         session.key("Up")
-        grab(session, HISTORY, out("history-sheets"))
+        grab(session, HISTORY, pictures, "history-sheets")
         session.key("alt+2")
-        grab(session, HISTORY, out("history-charts"))
+        grab(session, HISTORY, pictures, "history-charts")
         session.key("alt+3")
-        grab(session, HISTORY, out("history-weak"))
+        grab(session, HISTORY, pictures, "history-weak")
         menu_end(session, history)
         session.wait_gone(HISTORY)
 
@@ -110,7 +124,7 @@ def shoot(program, folder, scale):
         session.key("ctrl+k")
         session.activate(session.wait_window(SETTINGS))
         for page in ("settings-environment", "settings-initial", "settings-grading", "settings-practice"):
-            grab(session, SETTINGS, out(page))
+            grab(session, SETTINGS, pictures, page)
             session.key("ctrl+Tab")
         session.key("Escape")
         session.wait_gone(SETTINGS)
@@ -119,13 +133,13 @@ def shoot(program, folder, scale):
         session.key("alt+h")
         time.sleep(0.3)
         session.key("a")
-        grab(session, "ﾊﾞｰｼﾞｮﾝ情報", out("about"))
+        grab(session, "ﾊﾞｰｼﾞｮﾝ情報", pictures, "about")
         session.key("Escape")
         session.wait_gone("ﾊﾞｰｼﾞｮﾝ情報")
 
         session.activate(main)
         session.key("F1")
-        grab(session, "ぞるびん ヘルプ", out("help"))
+        grab(session, "ぞるびん ヘルプ", pictures, "help")
 
 
 def _row_label(session):
@@ -133,15 +147,18 @@ def _row_label(session):
 
 
 def main():
-    if len(sys.argv) == 4:
-        shoot(sys.argv[1], sys.argv[2], int(sys.argv[3]))
-        return
-    if len(sys.argv) != 3:
+    args = sys.argv[1:]
+    scale = int(args.pop(0).partition("=")[2]) if args and args[0].startswith("--scale=") else None
+    if len(args) < 2:
         raise SystemExit(__doc__)
-    os.makedirs(sys.argv[2], exist_ok=True)
+    program, folder, names = args[0], args[1], set(args[2:])
+    if scale:
+        shoot(program, folder, scale, names)
+        return
+    os.makedirs(folder, exist_ok=True)
     # One process per scale: the accessibility client keeps its view of the first program.
     for scale in (1, 2):
-        subprocess.run([sys.executable, "-W", "ignore", __file__, sys.argv[1], sys.argv[2], str(scale)], check=True)
+        subprocess.run([sys.executable, "-W", "ignore", __file__, "--scale=%d" % scale, *args], check=True)
 
 
 if __name__ == "__main__":

@@ -238,6 +238,11 @@ class Session:
         x, y, width, height = self.geometry(window)
         return _grab(self.display, window, width, height - bottom_margin)
 
+    def save_png(self, window, path):
+        """Writes the window's client area as the X server shows it to a PNG file."""
+        x, y, width, height = self.geometry(window)
+        write_png(path, _grab(self.display, window, width, height), width, height)
+
     def geometry(self, window):
         """(x, y, width, height) of the window's client area on the screen."""
         values = {}
@@ -424,6 +429,28 @@ def _grab(display_name, window, width, height, x=0, y=0):
             xlib.XDestroyImage(image)
     finally:
         xlib.XCloseDisplay(display)
+
+
+def write_png(path, pixels, width, height):
+    """Writes raw pixels (32 bits each, blue green red unused, as _grab gives them) as an RGB PNG."""
+    import struct
+    import zlib
+
+    rows = bytearray()
+    stride = width * 4
+    for y in range(height):
+        row = pixels[y * stride:(y + 1) * stride]
+        rgb = bytearray(width * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = row[2::4], row[1::4], row[0::4]
+        rows += b"\0" + rgb
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)  # 8-bit RGB, no interlace
+    with open(path, "wb") as file:
+        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
+                   + chunk(b"IEND", b""))
 
 
 class Picture:
