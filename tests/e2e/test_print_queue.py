@@ -153,8 +153,12 @@ class Page:
 
     def grid(self):
         """The grid's horizontal lines (rows of the page dark across most of the grid, runs of
-        them taken as one) and the ink between each line and the next."""
-        dark_rows = [y for y in range(self.height) if sum(1 for c in self.rgb(y) if _dark(c)) > self.width * 0.6]
+        them taken as one) and the ink between each line and the next. A line one pixel of the
+        window thick is thinner than a row of the page and, where it falls across two rows, only
+        grey in each: a row is dark where it is, together with the row below."""
+        rows = [self.rgb(y) for y in range(self.height)] + [[(255, 255, 255)] * self.width]
+        dark_rows = [y for y in range(self.height)
+                     if sum(1 for c, below in zip(rows[y], rows[y + 1]) if _dark_together(c, below)) > self.width * 0.6]
         lines = []
         for y in dark_rows:
             if lines and y - lines[-1][1] <= 2:
@@ -176,6 +180,11 @@ def _white(c):
 
 def _dark(c):
     return max(c) < 110
+
+
+def _dark_together(c, below):
+    """As dark as _dark, counting the ink of both pixels."""
+    return (255 - max(c)) + (255 - max(below)) > 255 - 110
 
 
 def _tinted(c):
