@@ -32,25 +32,28 @@ void EditorTransfer::run(QWidget* parent, const std::vector<DisplayRow>& rows) {
     return;
   }
   for (const int row : chosen) {
-    if (!platform_.isFocused(window)) {
+    if (!sendRow(window, rows[static_cast<std::size_t>(row - 1)])) {
       platform_.finishTyping();
       platform_.showMessage(parent, QStringLiteral("編集ソフトが入力先でなくなったため、成績の転送を中止しました。"),
                             QStringLiteral("転送確認"), MessageIcon::Exclamation);
       return;
     }
-    sendRow(window, rows[static_cast<std::size_t>(row - 1)]);
   }
   platform_.finishTyping();
 }
 
-void EditorTransfer::sendRow(quint64 window, const DisplayRow& row) {
+// The focus is checked before every key group, not only before each row: keys that follow a
+// switch to another window (a terminal would run the row at its Enter) never leave.
+bool EditorTransfer::sendRow(quint64 window, const DisplayRow& row) {
   for (const Keystrokes& call : rowKeystrokes(row)) {
+    if (!platform_.isFocused(window)) return false;
     if (call.kind == Keystrokes::Kind::Enter) {
       platform_.pressEnter(window);
     } else {
       platform_.typeText(window, QString::fromStdString(call.text));
     }
   }
+  return true;
 }
 
 }  // namespace zorbin

@@ -28,8 +28,8 @@ class EditorTransfer {
 
  private:
   // Types one row into the window: its calls in order, each waiting until the editor has
-  // taken it.
-  void sendRow(quint64 window, const DisplayRow& row);
+  // taken it. False when the editor lost the focus before the row was wholly typed.
+  bool sendRow(quint64 window, const DisplayRow& row);
 
   Platform& platform_;
   const AppState& state_;

@@ -38,14 +38,16 @@ class EditorCommandTest : public testing::Test {
   std::vector<DisplayRow> rows;
 };
 
+// Every key group of the row, each after a check that the editor still has the focus.
 QStringList typedRow(const QString& date, const QStringList& average, const QStringList& rate, const QString& mark) {
-  QStringList calls{QStringLiteral("focus?"),           QStringLiteral("type:") + date + QLatin1Char(' '),
-                    QStringLiteral("type:午前 09:05 "), QStringLiteral("type:10 "),
-                    QStringLiteral("type:2 "),          QStringLiteral("type:1 ")};
-  for (const QString& c : average) calls << QStringLiteral("type:") + c;
-  calls << QStringLiteral("type: ");
-  for (const QString& c : rate) calls << QStringLiteral("type:") + c;
-  calls << QStringLiteral("type: ") << QStringLiteral("type:") + mark << QStringLiteral("enter");
+  QStringList groups{QStringLiteral("type:") + date + QLatin1Char(' '), QStringLiteral("type:午前 09:05 "),
+                     QStringLiteral("type:10 "), QStringLiteral("type:2 "), QStringLiteral("type:1 ")};
+  for (const QString& c : average) groups << QStringLiteral("type:") + c;
+  groups << QStringLiteral("type: ");
+  for (const QString& c : rate) groups << QStringLiteral("type:") + c;
+  groups << QStringLiteral("type: ") << QStringLiteral("type:") + mark << QStringLiteral("enter");
+  QStringList calls;
+  for (const QString& group : groups) calls << QStringLiteral("focus?") << group;
   return calls;
 }
 
@@ -120,17 +122,26 @@ TEST_F(EditorCommandTest, NoWindowMeansNothingTyped) {
                                            QStringLiteral("wait-window:4242"), QStringLiteral("message:転送確認")}));
 }
 
-TEST_F(EditorCommandTest, StopsBeforeTheRowWhenTheEditorLostTheFocus) {
-  platform.focusChecksPassing = 1;
-  run();
-  const QStringList trace = platform.trace();
-  ASSERT_GE(trace.size(), 3);
-  EXPECT_EQ(trace.count(QStringLiteral("enter")), 1) << "only the first row";
-  EXPECT_EQ(trace.count(QStringLiteral("focus?")), 2);
-  EXPECT_EQ(trace.mid(trace.size() - 3), (QStringList{QStringLiteral("focus?"), QStringLiteral("finish-typing"),
-                                                      QStringLiteral("message:転送確認")}));
-  EXPECT_EQ(platform.callsOf(FakePlatform::Kind::Message)[0].text,
-            QStringLiteral("編集ソフトが入力先でなくなったため、成績の転送を中止しました。"));
+// The first row has 14 key groups, its Enter last.
+TEST_F(EditorCommandTest, StopsAtTheFirstKeyGroupAfterTheEditorLostTheFocus) {
+  for (const int passing : {0, 1, 13, 14, 20}) {
+    FakePlatform platform;
+    platform.standardEditorPath = QStringLiteral("/usr/bin/mousepad");
+    platform.existingFiles = {QStringLiteral("/usr/bin/mousepad")};
+    platform.focusChecksPassing = passing;
+    EditorTransfer(platform, state).run(nullptr, rows);
+    const QStringList trace = platform.trace();
+    ASSERT_GE(trace.size(), 3) << passing;
+    EXPECT_EQ(platform.callsOf(FakePlatform::Kind::TypeText).size() + trace.count(QStringLiteral("enter")),
+              static_cast<std::size_t>(passing))
+        << "one key group per passed check";
+    EXPECT_EQ(trace.count(QStringLiteral("enter")), passing >= 14 ? 1 : 0) << passing;
+    EXPECT_EQ(trace.mid(trace.size() - 3), (QStringList{QStringLiteral("focus?"), QStringLiteral("finish-typing"),
+                                                        QStringLiteral("message:転送確認")}))
+        << passing;
+    EXPECT_EQ(platform.callsOf(FakePlatform::Kind::Message)[0].text,
+              QStringLiteral("編集ソフトが入力先でなくなったため、成績の転送を中止しました。"));
+  }
 }
 
 }  // namespace

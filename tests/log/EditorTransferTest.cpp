@@ -161,6 +161,17 @@ TEST_F(EditorTransferE2e, StopsAsSoonAsTheEditorLosesTheFocus) {
   ASSERT_NE(decoy, 0);
   const quint64 decoyWindow = desktop.waitForWindowOf(decoy, 10000);
   ASSERT_NE(decoyWindow, 0u);
+  // A loaded machine can deliver the window manager's focus messages to the decoy late, so
+  // that it takes the focus back from the editor after the transfer began: let the focus
+  // rest on the decoy a while first.
+  QElapsedTimer clock;
+  QElapsedTimer resting;
+  clock.start();
+  resting.start();
+  while (resting.elapsed() < 500 && clock.elapsed() < 10000) {
+    QThread::msleep(20);
+    if (!desktop.isFocused(decoyWindow)) resting.restart();
+  }
   qputenv("ZORBIN_TEST_EDITOR_OUT", out().toUtf8());
   qputenv("ZORBIN_TEST_EDITOR_STEAL", QByteArray("2:") + QByteArray::number(decoyWindow));
 
