@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProgramWindows.h"
@@ -82,7 +83,6 @@ int main(int argc, char* argv[]) {
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTexts);
   }
-  QApplication::setWindowIcon(zorbin::picture(QCoreApplication::applicationDirPath(), QStringLiteral("zorbin")));
 
   zorbin::QtPlatform platform;
   zorbin::QSettingsBackend store;
@@ -99,9 +99,23 @@ int main(int argc, char* argv[]) {
     windows.setClassroom(*config, *classroom);
   }
 
+  // Every window without a picture of its own shows the program's, which a window takes as it
+  // is made. The main window has its own: made before the program's is set, it reads and
+  // sends its own pictures only, not the program's first.
+  bool programPictureSet = false;
+  const auto setProgramPicture = [&programPictureSet] {
+    if (std::exchange(programPictureSet, true)) return;
+    QApplication::setWindowIcon(zorbin::picture(QCoreApplication::applicationDirPath(), QStringLiteral("zorbin")));
+  };
   zorbin::StartupHooks hooks;
-  hooks.showSplash = [&state] { zorbin::showSplash(state); };
-  hooks.showMainWindow = [&windows] { windows.showMainWindow(); };
+  hooks.showSplash = [&state, &setProgramPicture] {
+    setProgramPicture();
+    zorbin::showSplash(state);
+  };
+  hooks.showMainWindow = [&windows, &setProgramPicture] {
+    windows.showMainWindow();
+    setProgramPicture();
+  };
   zorbin::runStartup(state, platform, QCoreApplication::applicationDirPath().toStdString(),
                      zorbin::screenTwips(nullptr), hooks);
   return QApplication::exec();
