@@ -58,20 +58,25 @@ std::optional<DrawnLogo> LogoCache::load(const QString& key, qreal ratio) const 
   QString storedKey;
   DrawnLogo logo;
   QSize size;
-  QByteArray pixels;
+  quint32 pixelBytes = 0;
   stream >> magic >> version;
   if (magic != kMagic || version != kVersion) return std::nullopt;
-  stream >> storedKey >> logo.area >> logo.labels >> size >> pixels;
+  // The pixels, written as a byte array (its length, then its bytes), are copied from the
+  // file's bytes straight into the picture.
+  stream >> storedKey >> logo.area >> logo.labels >> size >> pixelBytes;
   const QSize expected(static_cast<int>(std::lround(logo.area.width() * ratio)),
                        static_cast<int>(std::lround(logo.area.height() * ratio)));
   if (stream.status() != QDataStream::Ok || storedKey != key || size != expected || expected.isEmpty()) {
     return std::nullopt;
   }
-  logo.picture = QImage(size, kFormat);
+  const qint64 pixelsAt = stream.device()->pos();
   const auto lineBytes = static_cast<qsizetype>(size.width()) * 4;
-  if (logo.picture.isNull() || pixels.size() != lineBytes * size.height()) return std::nullopt;
+  if (pixelBytes != lineBytes * size.height() || bytes->size() - pixelsAt != pixelBytes) return std::nullopt;
+  logo.picture = QImage(size, kFormat);
+  if (logo.picture.isNull()) return std::nullopt;
+  const char* pixels = bytes->constData() + pixelsAt;
   for (int y = 0; y < size.height(); ++y) {
-    std::memcpy(logo.picture.scanLine(y), pixels.constData() + lineBytes * y, static_cast<size_t>(lineBytes));
+    std::memcpy(logo.picture.scanLine(y), pixels + lineBytes * y, static_cast<size_t>(lineBytes));
   }
   logo.picture.setDevicePixelRatio(ratio);
   return logo;

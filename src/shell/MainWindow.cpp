@@ -111,9 +111,9 @@ void MainWindow::buildLogo(QWidget* area) {
   // Drawn before with the same fonts on the same kind of screen: the picture, no face.
   const QString cacheFolder = platform_.cacheFolder();
   const qreal ratio = area->devicePixelRatioF();
-  const std::optional<DrawnLogo> drawn = LogoCache(cacheFolder).load(logoKey(texts, kGrey, ratio), ratio);
+  std::optional<DrawnLogo> drawn = LogoCache(cacheFolder).load(logoKey(texts, kGrey, ratio), ratio);
   if (drawn && drawn->labels.size() == labels.size()) {
-    const QPixmap picture = QPixmap::fromImage(drawn->picture);
+    const QPixmap picture = QPixmap::fromImage(std::move(drawn->picture));
     for (qsizetype i = 0; i < labels.size(); ++i) {
       labels[i]->setGeometry(drawn->labels[i]);
       labels[i]->showDrawn(picture, drawn->area);

@@ -87,6 +87,7 @@ TEST(LogoCache, ADamagedFileIsNoLogo) {
       {"empty", {}},
       {"cut in the pixels", bytes.left(bytes.size() - 100)},
       {"cut in the header", bytes.left(12)},
+      {"bytes after the pixels", bytes + QByteArray(4, '\0')},
       {"other bytes", QByteArray(bytes.size(), 'x')},
       {"far too large", bytes + QByteArray(17 * 1024 * 1024, '\0')},
   };
