@@ -1,10 +1,9 @@
 #include "Fonts.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QStringList>
 #ifdef ZORBIN_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
 #endif
 
 namespace zorbin {
@@ -54,13 +53,16 @@ QFont applicationFont(const QFont& desktopFont) {
 #ifdef ZORBIN_HAVE_FONTCONFIG
 namespace {
 
-// Each path of the list that exists, with its time, one per line. A folder that does not
-// exist holds no font, whatever its name (the user's font folders follow XDG_DATA_HOME).
+// Each path of the list that exists, with its time in milliseconds, one per line. A folder
+// that does not exist holds no font, whatever its name (the user's font folders follow
+// XDG_DATA_HOME). The times come from stat itself: some seventy paths are asked at every start.
 void appendTimes(QString& key, FcStrList* paths) {
   while (const FcChar8* path = FcStrListNext(paths)) {
-    const QFileInfo info(QString::fromUtf8(reinterpret_cast<const char*>(path)));
-    if (!info.exists()) continue;
-    key += QStringLiteral("%1 %2\n").arg(info.filePath()).arg(info.lastModified().toMSecsSinceEpoch());
+    const char* name = reinterpret_cast<const char*>(path);
+    struct stat info {};
+    if (stat(name, &info) != 0) continue;
+    const qint64 ms = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+    key += QString::fromUtf8(name) + QLatin1Char(' ') + QString::number(ms) + QLatin1Char('\n');
   }
   FcStrListDone(paths);
 }
