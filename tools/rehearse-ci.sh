@@ -45,7 +45,7 @@ machine_packages=(
 # The environment CI runs with: no DISPLAY, no terminal, no user variables.
 ci_environment=(
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-  HOME=/root LANG=C.UTF-8 SHELL=/bin/bash CI=true
+  HOME=/root LANG=C.UTF-8 SHELL=/bin/bash
 )
 
 started=$(date +%s)
