@@ -33,8 +33,9 @@ Written readOutput(QProcess& helper) {
   return written;
 }
 
-void startHelper(QProcess& helper, const QStringList& arguments) {
-  helper.setProgram(QStringLiteral(HISTORY_WRITER_HELPER));
+void startHelper(QProcess& helper, const QStringList& arguments,
+                 const QString& program = QStringLiteral(HISTORY_WRITER_HELPER)) {
+  helper.setProgram(program);
   helper.setArguments(arguments);
   helper.start();
   ASSERT_TRUE(helper.waitForStarted());
@@ -133,6 +134,16 @@ void dropRoot() {
   if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
 }
 
+// The helper as that user can start it: a copy in `folder` when running as root, since the
+// build tree may lie in a folder only root enters (a clone in /root, or in a mktemp folder).
+QString helperForAnOrdinaryUser(const QString& folder) {
+  if (geteuid() != 0) return QStringLiteral(HISTORY_WRITER_HELPER);
+  const QString copy = folder + QStringLiteral("/history_writer_helper");
+  if (!QFile::copy(QStringLiteral(HISTORY_WRITER_HELPER), copy)) return {};
+  QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+  return copy;
+}
+
 struct Denied {
   const char* name;
   bool fileExists;            // the history was made before the rights went
@@ -146,6 +157,8 @@ TEST_P(NoRights, TheStoreRefusesAndSaysWhy) {
   QTemporaryDir dir;
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
                                         QFile::ExeOther | QFile::WriteOther);
+  const QString program = helperForAnOrdinaryUser(dir.path());
+  ASSERT_FALSE(program.isEmpty()) << "the helper could not be copied";
   const QString folder = dir.filePath(QStringLiteral("ZORBIN"));
   const QString path = folder + QStringLiteral("/history.sqlite");
   ASSERT_TRUE(QDir().mkpath(folder));
@@ -160,7 +173,7 @@ TEST_P(NoRights, TheStoreRefusesAndSaysWhy) {
   QFile::setPermissions(folder, GetParam().folder);
   QProcess helper;
   helper.setChildProcessModifier(dropRoot);
-  startHelper(helper, {QStringLiteral("try"), path});
+  startHelper(helper, {QStringLiteral("try"), path}, program);
   ASSERT_TRUE(helper.waitForFinished(30000));
   const Written written = readOutput(helper);
   EXPECT_EQ(helper.exitCode(), 2);
