@@ -58,6 +58,22 @@ bool focusMoved(benchmark::State& state, const DrillWindow& window, const QLineE
   return false;
 }
 
+// Types the answer into the box that has the focus (every third one wrong) and times Enter
+// until the next box has the focus. Called with the timing paused; false (the benchmark
+// stopped) when the focus stayed.
+bool timeEnter(benchmark::State& state, DrillWindow& window) {
+  auto* box = qobject_cast<QLineEdit*>(window.focusWidget());
+  const int i = window.sheet().answeredCount;
+  box->setText(QString::number(window.sheet().answer[i] + (i % 3 == 0 ? 1 : 0)));
+  state.ResumeTiming();
+  QTest::keyClick(box, Qt::Key_Return);
+  benchmark::DoNotOptimize(window.focusWidget());
+  state.PauseTiming();
+  if (!focusMoved(state, window, box)) return false;
+  state.ResumeTiming();
+  return true;
+}
+
 // From Enter in the active box to the next box having the focus (the page turns included),
 // over whole 100-problem sheets; a new window is opened, untimed, when a sheet ends.
 void EnterToNextBox(benchmark::State& state) {
@@ -67,15 +83,7 @@ void EnterToNextBox(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     if (!window || window->sheet().finished()) window = run.open(kind);
-    auto* box = qobject_cast<QLineEdit*>(window->focusWidget());
-    const int i = window->sheet().answeredCount;
-    box->setText(QString::number(window->sheet().answer[i] + (i % 3 == 0 ? 1 : 0)));
-    state.ResumeTiming();
-    QTest::keyClick(box, Qt::Key_Return);
-    benchmark::DoNotOptimize(window->focusWidget());
-    state.PauseTiming();
-    if (!focusMoved(state, *window, box)) break;
-    state.ResumeTiming();
+    if (!timeEnter(state, *window)) break;
   }
 }
 BENCHMARK(EnterToNextBox)
@@ -102,15 +110,7 @@ void EnterToNextBoxWithHistory(benchmark::State& state) {
       QObject::connect(window.get(), &DrillWindow::problemAnswered, &history,
                        [&history, sheet](const AnsweredProblem& problem) { history.recordAnswer(sheet, problem); });
     }
-    auto* box = qobject_cast<QLineEdit*>(window->focusWidget());
-    const int i = window->sheet().answeredCount;
-    box->setText(QString::number(window->sheet().answer[i] + (i % 3 == 0 ? 1 : 0)));
-    state.ResumeTiming();
-    QTest::keyClick(box, Qt::Key_Return);
-    benchmark::DoNotOptimize(window->focusWidget());
-    state.PauseTiming();
-    if (!focusMoved(state, *window, box)) break;
-    state.ResumeTiming();
+    if (!timeEnter(state, *window)) break;
   }
   history.flush(60000);
 }
