@@ -91,15 +91,22 @@ class SoundServer:
             if self.recorder.poll() is not None or time.monotonic() > deadline:
                 raise SoundServerError("parec did not start recording")
             time.sleep(0.1)
+        self.recording_since = time.monotonic()
 
     def client_environment(self):
         """What a client's environment needs to play through this server."""
         return {"PULSE_SERVER": "unix:" + self.socket}
 
     def heard(self, settle=0.3):
-        """Seconds of sound that reached the sink so far (after settle seconds for the last
-        samples to pass the recorder)."""
+        """Seconds of sound that reached the sink so far: once the recorder, which can lag far
+        behind on a loaded machine, has written what the sink played up to now, and settle
+        seconds more for the last samples to pass it."""
+        asked = time.monotonic()
         time.sleep(settle)
+        recorded_at_least = (asked - self.recording_since) * RATE * 2
+        deadline = time.monotonic() + TIMEOUT
+        while os.path.getsize(self.recording) < recorded_at_least and time.monotonic() < deadline:
+            time.sleep(0.05)
         with open(self.recording, "rb") as file:
             data = file.read()
         samples = array.array("h", data[:len(data) // 2 * 2])
