@@ -62,11 +62,17 @@ void expectProblemMeetsItsChoice(const Sheet& sheet, int i, CarryChoice choice) 
     columns = carryColumns(termsOf(sheet, i));
   } else {
     ASSERT_EQ(sheet.answer[i], op[1] - op[0]);
-    if (!shape.negative) ASSERT_GE(sheet.answer[i], 0) << "problem " << i;
+    if (!shape.negative) {
+      ASSERT_GE(sheet.answer[i], 0) << "problem " << i;
+    }
     columns = borrowColumns(op[1], op[0]);
   }
-  if (choice == CarryChoice::Without) ASSERT_EQ(columns, 0u) << op[1] << (addition ? " + " : " - ") << op[0];
-  if (choice == CarryChoice::With) ASSERT_NE(columns, 0u) << op[1] << (addition ? " + " : " - ") << op[0];
+  if (choice == CarryChoice::Without) {
+    ASSERT_EQ(columns, 0u) << op[1] << (addition ? " + " : " - ") << op[0];
+  }
+  if (choice == CarryChoice::With) {
+    ASSERT_NE(columns, 0u) << op[1] << (addition ? " + " : " - ") << op[0];
+  }
 }
 
 std::vector<Shape> everyShape() {

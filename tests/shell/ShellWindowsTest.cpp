@@ -335,7 +335,9 @@ TEST_F(HelpViewerTest, TopicsSayWhatTheProgramDoes) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(html.contains(QString::fromUtf8(claim.says))) << claim.says;
-    if (*claim.never) EXPECT_FALSE(html.contains(QString::fromUtf8(claim.never))) << claim.never;
+    if (*claim.never) {
+      EXPECT_FALSE(html.contains(QString::fromUtf8(claim.never))) << claim.never;
+    }
   }
 }
 
