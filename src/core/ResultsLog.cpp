@@ -157,11 +157,12 @@ bool writeResultsLog(const ResultsLog& log, SettingsBackend& store) {
 bool changeResultsLog(SettingsBackend& store, ResultsLog& log, const std::function<void(ResultsLog&)>& change) {
   ResultsLog changed;
   const bool kept = store.update([&] {
-    changed = readResultsLog(store);
     // A row the store still holds as this copy wrote or read it keeps this copy's reading of it,
     // so one copy alone changes the log exactly as if it never read the store again.
-    for (int n = 1; n <= kLogRows; ++n)
-      if (store.read(Section::Position, keys::LogData(n)) == encodeRecord(log.row(n))) changed.row(n) = log.row(n);
+    for (int n = 1; n <= kLogRows; ++n) {
+      const std::string stored = store.read(Section::Position, keys::LogData(n));
+      changed.row(n) = stored == encodeRecord(log.row(n)) ? log.row(n) : decodeRecord(stored);
+    }
     change(changed);
     return writeResultsLog(changed, store);
   });
