@@ -2,6 +2,7 @@
 
 #include "core/ResultsLog.h"
 #include "core/Settings.h"
+#include "support/LogRows.h"
 #include "support/MemoryBackend.h"
 
 using namespace zorbin;
@@ -13,11 +14,6 @@ LogRow makeRow(std::initializer_list<std::string> columns) {
   int c = 0;
   for (const std::string& text : columns) row[c++] = text;
   return row;
-}
-
-// A filled row whose average column carries its number, so order can be checked.
-LogRow numbered(int n) {
-  return makeRow({"2026/12/" + std::to_string(n), "午前 09:05", "10", "2", "2", std::to_string(n), "80", "－"});
 }
 
 // The rows the learner sees: the same filled rows in the same places (free rows carry no
@@ -33,7 +29,7 @@ void expectSameRows(const ResultsLog& actual, const ResultsLog& expected) {
 
 ResultsLog logWith(std::initializer_list<int> filledRows) {
   ResultsLog log;
-  for (int n : filledRows) log.row(n) = numbered(n);
+  for (int n : filledRows) log.row(n) = numberedLogRow(n);
   return log;
 }
 
@@ -141,7 +137,7 @@ TEST(LogStore, EveryReadableRowSurvivesAWriteUnchanged) {
 
 TEST(LogStore, AReadOnlyStoreReportsFailureAndKeepsItsRows) {
   MemoryBackend store;
-  store.write(Section::Position, keys::LogData(1), encodeRecord(numbered(1)));
+  store.write(Section::Position, keys::LogData(1), encodeRecord(numberedLogRow(1)));
   store.setReadOnly(true);
   EXPECT_FALSE(writeResultsLog(logWith({1, 2, 3}), store));
   EXPECT_EQ(readResultsLog(store), logWith({1}));
@@ -157,18 +153,19 @@ TEST(LogStore, ChangesByOneCopyWriteWhatItsOwnTableHolds) {
   ResultsLog empty;
   ASSERT_TRUE(writeResultsLog(empty, store));
   ResultsLog ours = empty;
-  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(changeResultsLog(store, ours, [n](ResultsLog& l) { l.add(numbered(n)); }));
+  for (int n = 1; n <= 3; ++n)
+    ASSERT_TRUE(changeResultsLog(store, ours, [n](ResultsLog& l) { l.add(numberedLogRow(n)); }));
   EXPECT_EQ(store.read(Section::Position, keys::LogData(4)), ",,,,,,,,");
-  EXPECT_EQ(store.read(Section::Position, keys::LogData(3)), encodeRecord(numbered(3)));
+  EXPECT_EQ(store.read(Section::Position, keys::LogData(3)), encodeRecord(numberedLogRow(3)));
 
   ASSERT_TRUE(writeResultsLog(log, store));
-  ASSERT_TRUE(changeResultsLog(store, log, [](ResultsLog& l) { l.add(numbered(1)); }));
+  ASSERT_TRUE(changeResultsLog(store, log, [](ResultsLog& l) { l.add(numberedLogRow(1)); }));
   EXPECT_EQ(store.read(Section::Position, keys::LogData(2)), ",,,,,,,＋,") << "read at the start as the rule says";
 
   ResultsLog theirs = readResultsLog(store);
   ASSERT_TRUE(changeResultsLog(store, theirs, [](ResultsLog& l) { l.clear(1); }));
-  ASSERT_TRUE(changeResultsLog(store, log, [](ResultsLog& l) { l.add(numbered(5)); }));
-  EXPECT_EQ(log.row(1), numbered(5)) << "the row the other copy emptied is taken from the store";
+  ASSERT_TRUE(changeResultsLog(store, log, [](ResultsLog& l) { l.add(numberedLogRow(5)); }));
+  EXPECT_EQ(log.row(1), numberedLogRow(5)) << "the row the other copy emptied is taken from the store";
 }
 
 TEST(LogTable, AddingUsesTheFirstFreeRowOrDropsTheOldest) {
@@ -179,13 +176,13 @@ TEST(LogTable, AddingUsesTheFirstFreeRowOrDropsTheOldest) {
     ResultsLog expectedAfterwards;
   };
   ResultsLog full;
-  for (int n = 1; n <= kLogRows; ++n) full.row(n) = numbered(n);
+  for (int n = 1; n <= kLogRows; ++n) full.row(n) = numberedLogRow(n);
   ResultsLog all24 = full;
   all24.clear(25);
   ResultsLog shifted;
-  for (int n = 1; n < kLogRows; ++n) shifted.row(n) = numbered(n + 1);
+  for (int n = 1; n < kLogRows; ++n) shifted.row(n) = numberedLogRow(n + 1);
 
-  const LogRow fresh = numbered(99);
+  const LogRow fresh = numberedLogRow(99);
   auto with = [&](ResultsLog log, int n) {
     log.row(n) = fresh;
     return log;
@@ -211,18 +208,18 @@ TEST(LogTable, CompactionKeepsOrder) {
   log.compact();
   ResultsLog expected;
   int n = 0;
-  for (int from : {2, 5, 6, 9, 25}) expected.row(++n) = numbered(from);
+  for (int from : {2, 5, 6, 9, 25}) expected.row(++n) = numberedLogRow(from);
   EXPECT_EQ(log, expected);
 }
 
 TEST(LogTable, RemovingRecordsEmptiesOneRowForEach) {
   ResultsLog log = logWith({1, 2, 3});
-  log.row(4) = numbered(2);  // the same record twice
-  removeRecords(log, {numbered(2), numbered(3), numbered(7)});
-  EXPECT_EQ(log.row(1), numbered(1));
+  log.row(4) = numberedLogRow(2);  // the same record twice
+  removeRecords(log, {numberedLogRow(2), numberedLogRow(3), numberedLogRow(7)});
+  EXPECT_EQ(log.row(1), numberedLogRow(1));
   EXPECT_TRUE(log.row(2).isFree());
   EXPECT_TRUE(log.row(3).isFree());
-  EXPECT_EQ(log.row(4), numbered(2)) << "one row per record";
+  EXPECT_EQ(log.row(4), numberedLogRow(2)) << "one row per record";
   EXPECT_EQ(log.filledCount(), 2) << "a record the log does not hold removes nothing";
 }
 
@@ -231,7 +228,7 @@ TEST(LogTable, CompactionEmptiesTheFreeRowsItLeavesBehind) {
   log.row(2) = decodeRecord(",,,,,,,,");
   log.compact();
   EXPECT_EQ(encodeRecord(log.row(2)), ",,,,,,,,");
-  EXPECT_EQ(log.row(1), numbered(1));
+  EXPECT_EQ(log.row(1), numberedLogRow(1));
 }
 
 TEST(SavedRow, DescribesTheSheetThatWasWorked) {

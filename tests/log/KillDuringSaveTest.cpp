@@ -12,23 +12,11 @@
 #include "core/ResultsLog.h"
 #include "core/Settings.h"
 #include "platform/QSettingsBackend.h"
+#include "support/LogRows.h"
 
 using namespace zorbin;
 
 namespace {
-
-LogRow numberedRow(int n) {
-  LogRow row;
-  row[LogDate] = "2026/12/20";
-  row[LogTime] = "午前 09:05";
-  row[LogToi] = "10";
-  row[LogKou] = "2";
-  row[LogKeta] = "2";
-  row[LogAve] = std::to_string(n);
-  row[LogRate] = "80";
-  row[LogKind] = "－";
-  return row;
-}
 
 // A process keeps saving results; it is killed at random moments of its saving loop, 30 times. After every
 // kill the INI file must parse, keep its other keys, and hold 25 LogData records forming
@@ -40,7 +28,7 @@ TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
   {
     auto store = QSettingsBackend::atFile(path);
     ResultsLog log;
-    for (int n = 1; n <= kLogRows; ++n) log.row(n) = numberedRow(n);
+    for (int n = 1; n <= kLogRows; ++n) log.row(n) = numberedLogRow(n);
     ASSERT_TRUE(writeResultsLog(log, *store));
     ASSERT_TRUE(store->write(Section::Config, keys::OptSol, "山田　花子"));
   }
@@ -74,7 +62,7 @@ TEST(KillDuringSave, TheStoreHoldsAWholeLogAfterEveryKill) {
     ASSERT_EQ(log.filledCount(), kLogRows) << "kill " << kill;
     const long first = std::stol(log.row(1)[LogAve]);
     for (int n = 1; n <= kLogRows; ++n)
-      ASSERT_EQ(log.row(n), numberedRow(static_cast<int>(first + n - 1))) << "kill " << kill;
+      ASSERT_EQ(log.row(n), numberedLogRow(static_cast<int>(first + n - 1))) << "kill " << kill;
     ASSERT_GE(first + kLogRows - 1, newest) << "a saved log went back after kill " << kill;
     newest = first + kLogRows - 1;
   }

@@ -7,6 +7,7 @@
 
 #include "core/ResultsLog.h"
 #include "platform/QSettingsBackend.h"
+#include "support/LogRows.h"
 
 using namespace zorbin;
 
@@ -19,18 +20,9 @@ int main(int argc, char* argv[]) {
   auto store = QSettingsBackend::atFile(QString::fromLocal8Bit(argv[1]));
   ResultsLog log = readResultsLog(*store);
   const int filled = log.filledCount();
-  long next = filled == 0 ? 1 : std::stol(log.row(filled)[LogAve]) + 1;
+  int next = filled == 0 ? 1 : std::stoi(log.row(filled)[LogAve]) + 1;
   for (bool first = true;; first = false) {
-    LogRow row;
-    row[LogDate] = "2026/12/20";
-    row[LogTime] = "午前 09:05";
-    row[LogToi] = "10";
-    row[LogKou] = "2";
-    row[LogKeta] = "2";
-    row[LogAve] = std::to_string(next++);
-    row[LogRate] = "80";
-    row[LogKind] = "－";
-    log.add(row);
+    log.add(numberedLogRow(next++));
     if (!writeResultsLog(log, *store)) return 1;
     if (first) {
       std::puts("saving");

@@ -14,6 +14,7 @@
 #include "log/LogWindow.h"
 #include "log/SaveResult.h"
 #include "support/FakePlatform.h"
+#include "support/LogRows.h"
 #include "support/MemoryBackend.h"
 #include "support/PlainTextCheck.h"
 #include "support/RecordingOpener.h"
@@ -25,19 +26,6 @@ constexpr int kLogSlot = 7;  // the log window in the OptDEnd/OptCenter map
 }  // namespace
 
 namespace {
-
-LogRow numbered(int n) {
-  LogRow row;
-  row[LogDate] = "2026/12/" + std::to_string(n);
-  row[LogTime] = "午前 09:05";
-  row[LogToi] = "10";
-  row[LogKou] = "2";
-  row[LogKeta] = "2";
-  row[LogAve] = std::to_string(n);
-  row[LogRate] = "80";
-  row[LogKind] = "－";
-  return row;
-}
 
 // The filled rows, in order.
 std::vector<LogRow> filledRows(const ResultsLog& log) {
@@ -61,12 +49,12 @@ class LogFixture : public testing::Test {
   }
   // The rows in the store and in the table, as start-up leaves them.
   void fill(std::initializer_list<int> rows) {
-    for (int n : rows) state.resultsLog.row(n) = numbered(n);
+    for (int n : rows) state.resultsLog.row(n) = numberedLogRow(n);
     writeResultsLog(state.resultsLog, store);
     state.resultsLog = readResultsLog(store);
   }
   void fillAll() {
-    for (int n = 1; n <= kLogRows; ++n) state.resultsLog.row(n) = numbered(n);
+    for (int n = 1; n <= kLogRows; ++n) state.resultsLog.row(n) = numberedLogRow(n);
     writeResultsLog(state.resultsLog, store);
     state.resultsLog = readResultsLog(store);
   }
@@ -162,7 +150,8 @@ TEST_F(SaveResultTest, AStoreThatCannotKeepItLeavesEverythingAsItWas) {
 
   store.setReadOnly(false);
   ASSERT_TRUE(saveResult(state, platform, nullptr, sheet));
-  for (int n = 1; n < kLogRows; ++n) EXPECT_EQ(state.resultsLog.row(n), numbered(n + 1)) << "only the oldest row goes";
+  for (int n = 1; n < kLogRows; ++n)
+    EXPECT_EQ(state.resultsLog.row(n), numberedLogRow(n + 1)) << "only the oldest row goes";
   EXPECT_EQ(state.resultsLog.row(kLogRows)[LogKind], "－");
   EXPECT_EQ(state.lastRate, 90);
   EXPECT_EQ(readResultsLog(store), state.resultsLog);
@@ -217,8 +206,8 @@ TEST_F(LogWindowTest, OpeningClosesGapsAndRewritesTheStore) {
   EXPECT_EQ(label(*window, 6, 2)->text(), QStringLiteral("5"));
   EXPECT_EQ(label(*window, 6, 3)->text(), QStringLiteral("9"));
   EXPECT_TRUE(label(*window, 1, 4)->text().isEmpty());
-  EXPECT_EQ(stored(1), encodeRecord(numbered(2)));
-  EXPECT_EQ(stored(3), encodeRecord(numbered(9)));
+  EXPECT_EQ(stored(1), encodeRecord(numberedLogRow(2)));
+  EXPECT_EQ(stored(3), encodeRecord(numberedLogRow(9)));
   EXPECT_EQ(stored(4), ",,,,,,,,");
   EXPECT_EQ(stored(25), ",,,,,,,,");
   EXPECT_TRUE(platform.calls.isEmpty());
@@ -315,15 +304,15 @@ TEST_F(LogWindowTest, DeletingDesignatedRowsAsksForEachAndKeepsTheCancelledOne) 
     EXPECT_EQ(call.text, QStringLiteral("指定データは削除されます。データを削除しますか？"));
     EXPECT_EQ(call.number, static_cast<int>(MessageIcon::Question));
   }
-  EXPECT_EQ(state.resultsLog.row(1), numbered(2));
-  EXPECT_EQ(state.resultsLog.row(2), numbered(3));
-  EXPECT_EQ(state.resultsLog.row(3), numbered(5));
+  EXPECT_EQ(state.resultsLog.row(1), numberedLogRow(2));
+  EXPECT_EQ(state.resultsLog.row(2), numberedLogRow(3));
+  EXPECT_EQ(state.resultsLog.row(3), numberedLogRow(5));
   EXPECT_TRUE(state.resultsLog.row(4).isFree());
   EXPECT_TRUE(window->isDesignated(2)) << "the designation stays with its record";
   EXPECT_FALSE(window->isDesignated(1));
   EXPECT_FALSE(window->isDesignated(3));
   EXPECT_EQ(label(*window, 6, 3)->text(), QStringLiteral("5"));
-  EXPECT_EQ(stored(3), encodeRecord(numbered(5)));
+  EXPECT_EQ(stored(3), encodeRecord(numberedLogRow(5)));
   EXPECT_EQ(stored(4), ",,,,,,,,");
 }
 
@@ -335,14 +324,14 @@ TEST_F(LogWindowTest, DeletionsLeaveTheRowsAnotherCopySavedMeanwhile) {
   auto window = open();
   auto anotherCopySaves = [this](int n) {
     ResultsLog theirs;  // what the other copy read at its start
-    ASSERT_TRUE(changeResultsLog(store, theirs, [n](ResultsLog& log) { log.add(numbered(n)); }));
+    ASSERT_TRUE(changeResultsLog(store, theirs, [n](ResultsLog& log) { log.add(numberedLogRow(n)); }));
   };
   click(*window, 2, 1);
   click(*window, 2, 3);
   anotherCopySaves(4);
   platform.messageAnswers = {MessageAnswer::Ok, MessageAnswer::Cancel};
   button(*window, 4)->trigger();
-  const std::vector<LogRow> expected{numbered(2), numbered(3), numbered(4)};
+  const std::vector<LogRow> expected{numberedLogRow(2), numberedLogRow(3), numberedLogRow(4)};
   EXPECT_EQ(filledRows(readResultsLog(store)), expected);
   EXPECT_EQ(filledRows(state.resultsLog), expected) << "the window shows the store's rows";
   EXPECT_TRUE(window->isDesignated(2)) << "the cancelled row's designation moved with it";
@@ -352,9 +341,9 @@ TEST_F(LogWindowTest, DeletionsLeaveTheRowsAnotherCopySavedMeanwhile) {
   anotherCopySaves(5);
   platform.messageAnswers = {MessageAnswer::Ok};
   button(*window, 5)->trigger();
-  EXPECT_EQ(filledRows(readResultsLog(store)), std::vector<LogRow>{numbered(5)})
+  EXPECT_EQ(filledRows(readResultsLog(store)), std::vector<LogRow>{numberedLogRow(5)})
       << "the row the window never showed stays";
-  EXPECT_EQ(filledRows(state.resultsLog), std::vector<LogRow>{numbered(5)});
+  EXPECT_EQ(filledRows(state.resultsLog), std::vector<LogRow>{numberedLogRow(5)});
   EXPECT_TRUE(action(*window, QStringLiteral("mnuEditDelete"))->isEnabled());
 }
 
@@ -521,7 +510,7 @@ TEST_F(LogWindowTest, AStoreThatCannotBeWrittenIsReportedOnceAndTheTableKept) {
   action(*window, QStringLiteral("mnuEditShiteiDelete"))->trigger();
   EXPECT_EQ(platform.trace(),
             (QStringList{QStringLiteral("message:保存確認"), QStringLiteral("message:指定データ削除確認")}));
-  EXPECT_EQ(state.resultsLog.row(1), numbered(3));
+  EXPECT_EQ(state.resultsLog.row(1), numberedLogRow(3));
 }
 
 TEST_F(LogWindowTest, StoredOddValuesAreShownAsTheyAre) {
