@@ -4,12 +4,7 @@
 # (the last three relative to the prefix, as the build configured them).
 cmake_minimum_required(VERSION 3.25)
 
-# require(<message> <condition...>): stops the test with the message unless the condition holds.
-function(require message)
-  if(NOT (${ARGN}))
-    message(FATAL_ERROR "${message}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Require.cmake)
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}

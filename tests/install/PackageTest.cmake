@@ -4,11 +4,7 @@
 # Run by ctest with -DBUILD_DIR -DOUTPUT_DIR.
 cmake_minimum_required(VERSION 3.25)
 
-function(require message)
-  if(NOT (${ARGN}))
-    message(FATAL_ERROR "${message}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Require.cmake)
 
 file(REMOVE_RECURSE ${OUTPUT_DIR})
 file(MAKE_DIRECTORY ${OUTPUT_DIR})
