@@ -9,11 +9,17 @@ using namespace zorbin;
 
 namespace {
 
-void GenerateSheet(benchmark::State& state) {
+// 100 problems of three digits, additions of eight terms.
+SheetSettings largeSheet() {
   SheetSettings settings;
   settings.problems = 100;
   settings.digits = 3;
   settings.terms = 8;
+  return settings;
+}
+
+void GenerateSheet(benchmark::State& state) {
+  SheetSettings settings = largeSheet();
   const auto kind = static_cast<DrillKind>(state.range(0));
   SeededRandom random(42);
   for (auto _ : state) {
@@ -27,10 +33,7 @@ BENCHMARK(GenerateSheet)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 // without carrying (the table of carry-free choices is made for every sheet) or with it,
 // a subtraction without or with borrowing. Arguments: kind, choice (1 without, 2 with).
 void GenerateSheetWithAChoice(benchmark::State& state) {
-  SheetSettings settings;
-  settings.problems = 100;
-  settings.digits = 3;
-  settings.terms = 8;
+  SheetSettings settings = largeSheet();
   const auto kind = static_cast<DrillKind>(state.range(0));
   const auto choice = static_cast<CarryChoice>(state.range(1));
   settings.practice.carry = choice;
