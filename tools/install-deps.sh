@@ -27,6 +27,9 @@ test_packages=(
   qt6-gtk-platformtheme
   appstream desktop-file-utils lintian man-db dpkg-dev
   clang-format python3
+  # the font a Debian desktop draws its window managers' title bars with: the tests measure
+  # frames and windows on a 600-pixel screen as a learner's desktop has them
+  fonts-dejavu-core
   # the school year of each kanji, for the check of the words a child reads
   kanjidic-xml xclip
 )

@@ -23,6 +23,7 @@
 #include "common/Pictures.h"
 #include "common/RecordViews.h"
 #include "common/WindowOpener.h"
+#include "common/WindowPlacement.h"
 #include "core/Csv.h"
 #include "historyview/HistoryExport.h"
 #include "historyview/WeakFactsPanel.h"
@@ -133,8 +134,8 @@ ClassWindow::ClassWindow(AppState& state, Platform& platform, WindowOpener& open
   connect(&reader_, &ClassReader::assignmentSet, this, &ClassWindow::assignmentSet);
 
   const Twips twips = Twips::forWidget(this);
-  resize(twips.size(12000, 8400));
-  if (parent) move(parent->geometry().center() - rect().center());
+  setFirstOuterSize(this, twips.size(12000, 8400));
+  if (parent) placeOverParent(this, parent);
   list_->setFocus();
 }
 

@@ -225,6 +225,13 @@ void placeWindow(QWidget* window, const AppState& state, std::string_view leftKe
   window->setProperty(kFitPending, !window->isVisible());
 }
 
+void placeOverParent(QWidget* window, const QWidget* parent) {
+  QRect outer(QPoint(), outerSize(window));
+  outer.moveCenter(parent->frameGeometry().center());
+  fitOntoScreen(window, outer.topLeft());
+  window->setProperty(kFitPending, !window->isVisible());
+}
+
 bool storeWindowPosition(const QWidget* window, AppState& state, std::string_view leftKey, std::string_view topKey) {
   const Twips t = Twips::forWidget(window);
   const QPoint at = outerTopLeft(window);

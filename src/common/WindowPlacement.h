@@ -30,6 +30,10 @@ void placeWindow(QWidget* window, const AppState& state, int slot);
 void placeWindow(QWidget* window, const AppState& state, std::string_view leftKey, std::string_view topKey,
                  bool centred);
 
+// Centres the window over its parent, frame and title bar included, and brings it wholly
+// onto the free area of the screen (once more when the window manager has framed it).
+void placeOverParent(QWidget* window, const QWidget* parent);
+
 // Writes the window's outer left and top edges, in twips, to its two position keys, in
 // the copy and in the store. A minimised window stores its restored place. False when the
 // store could not keep them.

@@ -137,7 +137,7 @@ HistoryWindow::HistoryWindow(AppState& state, Platform& platform, WindowOpener& 
   layout->addWidget(status_);
 
   setFixedOuterSize(this, 12000, state_.windowHeightTwips());
-  if (parent) move(parent->geometry().center() - rect().center());
+  if (parent) placeOverParent(this, parent);
 
   if (!store_.open()) {
     readFailed_ = true;
