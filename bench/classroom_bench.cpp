@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classroom's load run: 100 machines, each with 40 sheets of 30 answers waiting, upload
 // at once to one PostgreSQL server on 127.0.0.1 that flushes every commit to disk as a
 // production server does and checks every row it takes by its own rules. Prints the time until every queue is drained,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes a learning history for trying the 学習の記録 window on many sheets:
 //   history_generate <file> [sheets=10000] [answers per sheet=50]
 #include <QCoreApplication>

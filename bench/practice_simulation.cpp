@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares three ways of practising the 9x9 table on a population of simulated children
 // (SimulatedLearner): random sheets, random sheets with their misses asked again (もう一度),
 // and きょうの練習. One sheet per school day (five a week, weekends off). Each child is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in a release build and runs every one of them in one go: the core
 # (sheet generation, loading the settings), the drill windows, the results log, the learning
 # history, and the start-up of the whole program against a bare window.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a private X server with a window manager and a session bus of its
 # own, as on a desktop (Xvfb + openbox + dbus-run-session), and ends them afterwards:
 #   bench/x-session.sh COMMAND [ARGS...]

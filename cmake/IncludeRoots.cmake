@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Layers the compiler enforces. A library of src/<folder> exports an include root of its own
 # in the build tree, holding one link, <folder>, to its source folder: its headers are
 # included as "<folder>/Name.h" by the library itself and by what links it (directly, or

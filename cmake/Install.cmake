@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing ZORBIN as a desktop program. The program folder ${ZORBIN_INSTALL_PROGRAM_DIR}
 # holds the executable (app/) with its sounds, icons and help beside it (assets/); here
 # come the launcher in bin, the desktop entry, the menu icon and the Debian package.

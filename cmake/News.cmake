@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The releases of NEWS.md as the Debian package's change log and as AppStream <release>
 # elements. zorbin_news(<NEWS.md> <maintainer>) sets ZORBIN_NEWS_DEBIAN_CHANGELOG and
 # ZORBIN_NEWS_APPSTREAM_RELEASES; a heading without a date (not yet released) is left out, and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zorbin_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
 #                 [QT | QT_GTEST])
 # Registers one test executable with ctest. Tests without a LABELS entry carry the label

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves the Debian package on a system that never saw the build. It makes a minimal
 # Debian 12 (debootstrap, variant minbase) from this machine's own Debian package source
 # (tools/debian-base.sh, which keeps the base system in /var/tmp after the first time),

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- The classroom database of ZORBIN: the learning history of every machine of a school in
 -- one PostgreSQL database, the school's classes, and the work teachers set.
 --

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by tools/check-clean-install.sh and tools/rehearse-ci.sh (sourced, not run): this
 # machine's Debian 12 package source, a pristine minimal Debian 12 made from it, and the
 # mounts a system needs to run inside a folder.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building ZORBIN needs on Debian 12, and with --tests what its test suites
 # need as well. Runs apt-get through sudo unless it already runs as root.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes src/core/KanjiGrades.cpp, the school year in which each of the 1 026 kanji of the
 学年別漢字配当表 is taught, from KANJIDIC2 (Debian's kanjidic-xml package).
 
@@ -31,7 +32,8 @@ def grades(path):
 
 
 def source(found):
-    lines = ["// Written by tools/make-kanji-grades.py from KANJIDIC2; do not edit.",
+    lines = ["// SPDX-License-Identifier: GPL-3.0-or-later",
+             "// Written by tools/make-kanji-grades.py from KANJIDIC2; do not edit.",
              '#include "KanjiGrades.h"', "", "namespace zorbin {", "", "namespace {", "",
              "// The kanji of each school year, 1年 first, as UTF-8.",
              "constexpr std::string_view kByGrade[] = {"]

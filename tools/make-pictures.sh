@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes ZORBIN's pictures in assets/icons/ from the drawings in assets/icons/src/:
 #   - the SVG files that lie beside the program (text in a drawing turned into outlines, so
 #     that they look the same on every machine, whatever fonts it has);

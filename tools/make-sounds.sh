@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the seven sound files of ZORBIN into assets/sounds/:
 #   SEIKAI.WAV    correct answer: a short rising two-note chime
 #   MACHIGAE.WAV  wrong answer: a soft, low, falling two-tone buzz

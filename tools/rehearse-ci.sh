@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rehearses CI on a truly fresh Debian 12. It makes a minimal Debian 12 from this machine's
 # own package source (tools/debian-base.sh: the base system is kept in /var/tmp, and every
 # rehearsal starts from a new copy of it), installs there only what a new build machine has

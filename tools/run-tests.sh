@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds ZORBIN with its tests and runs every test suite. Suites that need a real X server
 # or a sound server start their own, so this needs no display.
 #

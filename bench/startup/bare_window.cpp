@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up benchmark: a bare Qt Widgets window of the main window's
 // size (12000 x 9000 twips outside), with nothing in it; with "--text", one line of
 // Japanese text, so that the font database is set up as in any window that shows text.

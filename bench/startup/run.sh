@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: how long a program takes from fork until its first window is mapped,
 # and its resident memory half a second later, for ZORBIN side by side with two bare Qt
 # Widgets windows of the same size (empty, and with one Japanese QLabel) and with the peer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it took until its first top-level window was mapped
 // on the X server, and the program's resident memory shortly after:
 //   startup_timer SETTLE_MS PROGRAM [ARGS...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Written by tools/make-kanji-grades.py from KANJIDIC2; do not edit.
 #include "KanjiGrades.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorbin-classroom: the administrator's command for the classroom's server. It makes the
 // accounts of a class from its roster, rolls a class over to a new school year, and exports
 // and removes a learner's rows, through the set-up script's functions, connected as psql is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a teacher's session reads of a class, and that a learner's session reads only the
 // learner's own part of it, on a real classroom database.
 #include <gtest/gtest.h>

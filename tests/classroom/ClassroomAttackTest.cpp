@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a pupil can do to the classroom database with psql and their own credentials, and
 // what a teacher can read: a table of attacks, each with the refusal the server gives and
 // what the rows hold afterwards. Every attack runs through psql as the pupil would, as one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the administrator's classroom.ini: what reaches libpq, and what is refused; and the
 // line 学習の記録 shows of the uploading.
 #include <fcntl.h>

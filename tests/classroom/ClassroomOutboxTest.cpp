@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outbox in a real history file: what is waiting to be sent after the history's own
 // writes, and what a sent batch takes out.
 #include <gtest/gtest.h>

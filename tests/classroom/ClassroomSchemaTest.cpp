@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classroom schema (tools/classroom-setup.sql) on a real PostgreSQL server: what a
 // learner's role and a teacher's role may read and change.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uploading batches of the learning history to a real classroom database: exactly once,
 // sheets only brought forward, all of a batch or none of it, text as it was typed.
 #include <gtest/gtest.h>

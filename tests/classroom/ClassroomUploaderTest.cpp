@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The uploader on its own thread, from a real history file to a real classroom database:
 // everything arrives exactly once, also when the server goes away in the middle.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classroom in the program's windows, on a real classroom database: 学習の記録 tells a
 // learner what waits to be sent and shows it leave; a teacher's role gets 学級の記録 with
 // the class from the server, and a learner's own view over it, read only.

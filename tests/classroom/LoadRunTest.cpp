@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thirty machines of 40 sheets of 30 answers each upload to one server at once: every row
 // arrives exactly once. (bench/classroom_bench prints how long the drain takes.)
 #include <gtest/gtest.h>

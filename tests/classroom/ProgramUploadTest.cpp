@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two real copies of the program, each on a HOME of its own with the history of its own
 // learner, upload to one real classroom database. One copy is killed in the middle of its
 // upload and started again; the server is stopped in the middle of the other's and started

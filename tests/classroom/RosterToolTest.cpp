@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorbin-classroom on a real classroom database, run as the administrator runs it: thirty
 // accounts from a roster, each of which uploads; a class rolled over to a new school year;
 // a learner's rows exported and removed; client certificates from a school's CA.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 学級の記録 on a view of a class as the reader brings it: the class list, the class's weak
 // facts, the CSV files, a server that could not be read, and stored text as plain text.
 #include <gtest/gtest.h>

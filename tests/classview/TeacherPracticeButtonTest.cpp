@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 先生からの れんしゅう on the main window: the work not done yet, the soonest due first.
 #include <gtest/gtest.h>
 

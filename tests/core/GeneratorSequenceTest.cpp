@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With the settings a sheet has always had, the generator must draw the same problems, in the
 // same order and with the same number of draws, from the same random source, so that a given
 // seed keeps giving the sheets it gave before any practice choice existed. The figures below

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sheets drawn under the practice choices: every problem meets its choice, checked column by
 // column; every value the choice allows can come; every combination of settings ends.
 #include <gtest/gtest.h>

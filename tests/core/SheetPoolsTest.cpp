@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choices of sizes, ranges, remainders, tax in yen and no repeats, against brute force:
 // every problem of the raw space a choice is about is tested by its own rule here, written
 // without the generator's pools. A sheet's problems must all qualify, every qualifying

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall clock set back three hours while the program runs, for the clock-jump scenario.
 // Loaded into the program with LD_PRELOAD, it answers every reading of the wall clock
 // (CLOCK_REALTIME, gettimeofday) three hours early from the moment the file named by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a learner does in the program's windows, on top of a Session."""
 
 import os

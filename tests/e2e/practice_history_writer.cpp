@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes days of 9x9 practice into a learning history for the きょうの練習 scenario: on each
 // of the four days before today, every fact answered right within two seconds, except 6×7,
 // missed every time, and 7×8, missed on the first three days and right on the last.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures of every window of the real program at 96 dpi and at twice that (QT_SCALE_FACTOR=2).
 
     python3 tests/e2e/screenshots.py <path of zorbin> <output folder, e.g. docs/screens> [name ...]

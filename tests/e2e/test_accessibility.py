@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every window's controls have an accessible name and can be reached from the keyboard.
 
 Walks the accessibility tree of each window as the learner opens it, lists the controls

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The classroom with two real copies of the program: a teacher sets 宿題 for the class in
 学級の記録, a learner's machine that could not reach the server gets it once it can, shows it
 as 先生からの れんしゅう, works it, and 学級の記録 shows it done. The server is a PostgreSQL 15 of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The wall clock set back three hours mid-sheet (by hand, or by the network's time): no answer
 and no end of the sheet is dated before the sheet began, and no answer time is below zero."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The five sheet drills, opened by shortcut and by toolbar, worked, paged and saved."""
 
 import time

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The learner's screen of the real program under Xvfb, with a sound server of the test's own
 (PulseAudio with a recorded null sink), worked by real key presses and read back through the
 accessibility tree, the screen and the learning history's file.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program under a large desktop font (11 pt and 13 pt, as a GTK desktop sets it): no status
 panel, heading or caption is cut, which is told from the screen itself, since a label's
 accessible name is its whole text however it is drawn."""

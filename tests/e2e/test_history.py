@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The learning history of the real program: sheets finished, closed part way and cut short by
 a kill are all in 学習の記録 after a restart, with their marks; the missed problems are practised
 again; the answers are exported as CSV and read back."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The printed report of 学習の記録 in the real program: opened with Ctrl+H and printed at once by
 keys, before any other tab was shown, to a PDF file and through a real CUPS queue. The PDF is
 read back with poppler: its words with pdftotext, its pictures (none: text and lines only) with

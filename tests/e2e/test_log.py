@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The results log window: compaction at opening, designation, deletion, printing to PDF."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The main window's logo, drawn with its faces at the first start and kept in the user's cache
 folder: the next start shows the very same window without loading the logo's faces."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The 九九 drill, asked in table order and at random."""
 
 import re

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Practice choices made on the 練習内容 tab: the sheets that follow ask what was chosen."""
 
 import re

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Sheets of the first school year and divisions with remainders, worked by real key presses:
 what the frames ask is read through the accessibility tree, right and wrong answers are
 marked, and the learning history keeps what was typed with the right answer."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Printing the results log through a real print server: a cupsd of the test's own with a
 cups-pdf queue, reached through the program's print dialog by keys, and the PDF that the
 queue writes read back. A stopped queue and a queue that refuses jobs leave the log window

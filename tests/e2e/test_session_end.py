@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program ended by its session: SIGTERM and SIGHUP (a logout, a shutdown) mid-sheet end it
 as its exit does, with the open sheet closed part way in the history file itself."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The settings dialog driven by keys; its changes show in the next drill and in the file."""
 
 import pyatspi

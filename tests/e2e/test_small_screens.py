@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Places stored on a large screen, opened on the smaller screens of today's laptops."""
 
 import time

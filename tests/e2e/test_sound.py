@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Sounds heard through a sound server of the test's own (PulseAudio with a null sink whose
 output is recorded): the farewell sound of an exit right after start-up, while the sound
 support may still be loading, and the answer sounds of a drill. Each plays to its end before

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starting the program with and without the splash screen, and ending it."""
 
 import time

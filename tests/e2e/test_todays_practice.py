@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """きょうの練習 in the real program: a learner whose history has 6×7 and 7×8 missed again and
 again opens it by Ctrl+G and gets those facts among the first problems of a 掛け算 sheet; a miss
 comes back four problems later; the sheet is answered by key presses, its end says which fact

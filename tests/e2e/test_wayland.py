@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A learner's session on a Wayland desktop: weston with Xwayland, a fresh settings folder, a
 drill answered and saved, the log opened and typed into a real mousepad; and the program's
 windows and menus under weston and under sway as they are under X11."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program in a Wayland session: weston with Xwayland, nested in an Xvfb of the test's own,
 or sway with Xwayland, nested the same way.
 

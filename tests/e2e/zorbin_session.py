@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the real zorbin program on a private X server and drives it the way a learner does.
 
 A Session starts Xvfb (on a display it picks itself), openbox, a D-Bus session bus with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes to a learning history the way the program does, for the tests that kill it, limit
 // its file size, run two of it at once or take away its rights:
 //   history_writer_helper write <file> <learner> <answers>   one sheet, answers 1..n (0: no end),

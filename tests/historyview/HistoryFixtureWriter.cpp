@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the four weeks of support/HistoryFixture into a learning history, moved by whole
 // days so that their last day (2026/12/20) is today, for the suites that open 学習の記録 in
 // the real program:

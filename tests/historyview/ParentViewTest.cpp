@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parent's view of 学習の記録 on four weeks of known practice (support/HistoryFixture):
 // the days and weeks, what improved, the charts' ticks and tooltips, the report on paper;
 // and the same weeks with answers the history could not keep.

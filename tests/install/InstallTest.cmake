@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix, checks the installed layout and starts the
 # installed program through its launcher. Run by ctest with
 #   -DBUILD_DIR -DSOURCE_DIR -DPREFIX -DPROGRAM_DIR -DBIN_DIR -DDATA_DIR

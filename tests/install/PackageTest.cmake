@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the build into a folder of its own and checks it with
 # lintian: no error and no warning (what is so on purpose is overridden in the package,
 # each with its reason), and the files a desktop and apt expect inside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor command's decisions against the recording platform: which program, which
 // messages, which calls in which order. The keys reaching a real window are proven in
 // tests/log/EditorTransferTest.cpp.

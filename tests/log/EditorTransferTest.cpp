@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor command against a real X server: Xvfb with the openbox window manager, started
 // by the test on a free display, and our test editor (a real X11 text box) as the program
 // that receives the keys. The text the editor received is compared byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves results into the results log of an INI store, one after another, until it is killed.
 // Each new row carries the next number in its average column, so a reader can tell a whole
 // log (25 consecutive numbers) from a torn one. "saving" is printed once the first save is

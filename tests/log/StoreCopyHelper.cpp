@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy of the program's store use, as a second copy of the program beside another does
 // it: saves results into the log of an INI store, one after another, each row carrying the
 // copy's name and its number in the average column, and writes a setting of its own after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two processes use one INI store at once, as two copies of the program started by the same
 // learner do: each saves results and writes settings, interleaved as the system schedules
 // them. Afterwards every row either saved is in the log, each copy's rows in the order it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small X11 text editor for the end-to-end tests of the editor command: a plain text box
 // that keeps what it received in the file named by ZORBIN_TEST_EDITOR_OUT, rewritten after
 // every change (so the file always holds the text as it stands). It takes no arguments, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files opened by a stored name or a path are size-checked first: devices, FIFOs and folders
 // (also behind a link) are never read, nor files beyond the bound, and nothing waits for a
 // writer that never comes.

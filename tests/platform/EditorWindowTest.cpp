@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which window the editor command types into, from what it sees of the desktop while it
 // waits: only a window of the editor, never one of another program.
 

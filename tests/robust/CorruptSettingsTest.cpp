@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a settings file broken in every way a file can be, and on settings
 // folders it cannot read or write. It must start, open and close every window, answer, end
 // through its menu, and keep every value it could read (only defaults for empty keys, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program with something hostile in the place of a file it opens by name: a FIFO
 // nobody writes, a 2 GB sparse file or a device as its settings file or as the classroom's
 // file, and help pages that name a FIFO as their picture. It must start in about its usual

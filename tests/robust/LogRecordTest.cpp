@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records in forms this program does not write (found in a hand-edited store) go back into
 // the store exactly as they were read when the log is written again, unless the row itself
 // changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program started from a copy of its folder in which one file beside the executable
 // (a sound, an icon, a picture, a help topic) is missing or damaged, or something else is in
 // its place: a FIFO nobody writes, a 20 GB file, a device, a folder. It must start, run the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a store whose learner's name and log fields hold hostile texts: markup,
 // pictures of a device and of a FIFO nobody writes, entities, 20 000 characters, line breaks,
 // right-to-left and zero-width characters. It must start in its usual time and memory, open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the real program on one store, as when a learner starts it a second time
 // while the first is still open: saves, a deletion in the results log and settings changes,
 // interleaved. Every save that was reported is in the log afterwards (the deleted one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a class's roster as a spreadsheet program saves it, and the password file's line.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the main window at a stored place on a real X server, reports where the window
 // manager put it, then ends it (minimised first when asked) and reports what was stored:
 //   main_window_place_helper LEFT TOP [minimise]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a real X server with a window manager (Xvfb and openbox, started here):
 // it opens at its stored place with its fixed outer size, and stores its place at exit, the
 // restored one when it is minimised.

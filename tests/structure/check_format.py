@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every C++ file of the tree is formatted as .clang-format says, with the
 clang-format of Debian 12 (version 14; other versions lay some lines out differently).
 

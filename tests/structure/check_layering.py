@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every folder of src/ includes only the folders its README allows, and that
 core includes nothing but the C++ standard library.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The layering check on small trees of its own: a clean tree passes, and each breach is
 found, in the file and line where it is."""
 import pathlib

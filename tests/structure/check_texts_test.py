@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The check of the shown texts on small trees of its own: wrapped texts pass, each text shown
 untranslated is found where it is, and a translators' file behind the sources or a tr() that
 takes a wrong context is found.

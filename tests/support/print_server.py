@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A CUPS print server of the test's own, with one cups-pdf queue that writes PDF files.
 
 The server runs in a private mount namespace in which /etc/cups is a folder of the test's:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A PulseAudio server of the test's own with one null sink, and a recorder on that sink's
 monitor, so that a test can tell how much sound a program played through it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts module: the progress charts of the learning history, drawn with Qt Charts. The
 // program loads it when the 学習の記録 window first shows a chart.
 #include <QCategoryAxis>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard module: typing into another program's window through XTest.
 #include "platform/KeyboardTyping.h"
 #include "platform/LoadedModule.h"

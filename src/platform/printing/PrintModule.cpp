@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printing module: Qt's print dialog, with every printer CUPS knows and printing to a
 // PDF file.
 #include <QPrintDialog>
