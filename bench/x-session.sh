@@ -32,7 +32,8 @@ export DISPLAY
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
 for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  # ready once it has said the screen's free area, after its theme (see tests/support/XSession.cpp)
+  xprop -root _NET_WORKAREA 2>/dev/null | grep -q 'CARDINAL) =' && break
   sleep 0.05
 done
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM

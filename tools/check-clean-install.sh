@@ -98,7 +98,8 @@ rm -f "$number_file"
 export DISPLAY=$display
 openbox --sm-disable >/dev/null 2>&1 &
 openbox=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+# openbox is ready once it has said the screen's free area, after its theme
+for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q 'CARDINAL) =' && break; sleep 0.1; done
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 step "X server $display with openbox"

@@ -165,8 +165,11 @@ class Session:
         openbox = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=self.display),
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(openbox)
-        wait_for("openbox", lambda: openbox.poll() is not None or "window id" in self.x(
-            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+        # Ready once it has said the screen's free area: it names itself on the root window
+        # before it has read its theme and set its screen up, and a window mapped meanwhile
+        # may stay unmapped for good.
+        wait_for("openbox", lambda: openbox.poll() is not None or "CARDINAL) =" in self.x(
+            "xprop", "-root", "_NET_WORKAREA", check=False))
         if openbox.poll() is not None:
             raise SessionError("openbox ended at once")
 

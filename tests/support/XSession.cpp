@@ -113,8 +113,12 @@ bool XSession::start() {
     ::execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  // Openbox names itself on the root window as soon as it takes the screen, before it has read
+  // its theme and fonts and set its screen up; a window mapped meanwhile may stay unmapped for
+  // good (a first start's main window did, on a machine whose font caches were cold). It is
+  // ready once it has said the screen's free area.
   for (int tries = 0; tries < 200; ++tries) {
-    if (std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0) return true;
+    if (std::system("xprop -root _NET_WORKAREA 2>/dev/null | grep -q 'CARDINAL) ='") == 0) return true;
     if (::waitpid(openbox_, nullptr, WNOHANG) == openbox_) {
       openbox_ = -1;
       error_ = QStringLiteral("openbox ended at once on %1; the server %2")
