@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "LogoDrawing.h"
+#include "LogoLayout.h"
 #include "common/Fonts.h"
 #include "common/Pictures.h"
 #include "platform/Platform.h"
@@ -68,48 +69,45 @@ AboutBox::AboutBox(AppState& state, Platform& platform, QWidget* parent)
   setWindowIcon(picture(programDir, QStringLiteral("zorbin")));
   setModal(true);
   setMouseTracking(true);
+  const AboutLayout& places = aboutLayout();
   const Twips t = Twips::forWidget(this);
-  setFixedSize(t.size(5955, 3975));
+  setFixedSize(t.size(places.logo.width, places.logo.height));
 
   LogoCanvas canvas(this);
   const QString name = tr("ぞるびん");
   const QFont logoFont = zorbin::font(Face::MinchoP, 42, true);
-  canvas.label(1, name, logoFont, logo::Yellow, 1830, 300, 3285, 855, logo::MinchoAscent);
-  canvas.label(0, name, logoFont, logo::Dark, 1950, 420, 3285, 855, logo::MinchoAscent);
+  canvas.label(1, name, logoFont, logo::Yellow, places.logo.name.yellow, logo::MinchoAscent);
+  canvas.label(0, name, logoFont, logo::Dark, places.logo.name.dark, logo::MinchoAscent);
   const QString version = QStringLiteral("Ver.4.4.2");
   const QFont latinFont = zorbin::font(Face::TimesNewRoman, 14.25);
-  canvas.label(5, version, latinFont, logo::LightYellow, 510, 900, 1095, 315);
-  canvas.label(4, version, latinFont, logo::Dark, 600, 990, 1095, 315);
+  canvas.label(5, version, latinFont, logo::LightYellow, places.logo.version.yellow);
+  canvas.label(4, version, latinFont, logo::Dark, places.logo.version.dark);
   const QString platforms = QStringLiteral("for Windows 98/Me/NT/2000/XP");
-  canvas.label(18, platforms, latinFont, logo::Yellow, 360, 1320, 3825, 345);
-  canvas.label(19, platforms, latinFont, logo::Dark, 450, 1410, 3825, 315);
+  canvas.label(18, platforms, latinFont, logo::Yellow, places.logo.platforms.yellow);
+  canvas.label(19, platforms, latinFont, logo::Dark, places.logo.platforms.dark);
 
   const QString mail = makerMailAddress();
   const QString home = makerHomePage();
   const auto [homeFirst, homeLast] = splitHomePage(home);
   const QString mailTip = QLatin1Char(' ') + mail + QLatin1Char(' ');
   const QString homeTip = QLatin1Char(' ') + home + QLatin1Char(' ');
-  mailLabels_ = {addLink(canvas, 10, tr("E-Mail Address："), mailTip, 420, 2325, 1665),
-                 addLink(canvas, 11, mail, mailTip, 420, 2550, 2055)};
-  homePageLabels_ = {addLink(canvas, 12, tr("URL Address："), homeTip, 420, 2970, 1425),
-                     addLink(canvas, 13, homeFirst, homeTip, 420, 3195, 2895),
-                     addLink(canvas, 14, homeLast, homeTip, 420, 3420, 1065)};
+  mailLabels_ = {addLink(canvas, 10, tr("E-Mail Address："), mailTip, places.mailLink[0]),
+                 addLink(canvas, 11, mail, mailTip, places.mailLink[1])};
+  homePageLabels_ = {addLink(canvas, 12, tr("URL Address："), homeTip, places.homePageLink[0]),
+                     addLink(canvas, 13, homeFirst, homeTip, places.homePageLink[1]),
+                     addLink(canvas, 14, homeLast, homeTip, places.homePageLink[2])};
   const QCursor pointer = linkCursor(programDir);
   for (QLabel* label : mailLabels_ + homePageLabels_) label->setCursor(pointer);
 
-  QLabel* image = canvas.icon(programDir, 810, 420, 480, 480);
+  QLabel* image = canvas.icon(programDir, places.logo.icon);
   image->installEventFilter(this);
-  canvas.line(0, 90, 90, 5850, 90);
-  canvas.line(1, 210, 2130, 3510, 2130);
-  canvas.line(2, 90, 90, 90, 3870);
-  canvas.line(3, 5850, 90, 5850, 2190);
-  canvas.line(4, 90, 3870, 3510, 3870);
+  canvas.lines(places.logo.lines);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setToolTip(QStringLiteral(" OK "));
   ok->setFont(zorbin::font(Face::UiGothic, 9));
-  ok->setGeometry(t.rect(4365, 1500, 1300, 300));
+  ok->setGeometry(t.rect(places.ok));
   ok->setDefault(true);
   ok->installEventFilter(this);
   connect(ok, &QPushButton::clicked, this, &AboutBox::accept);
@@ -120,7 +118,7 @@ AboutBox::AboutBox(AppState& state, Platform& platform, QWidget* parent)
   licence->setObjectName(QStringLiteral("LicenseLabel"));
   licence->setTextFormat(Qt::PlainText);
   licence->setFont(zorbin::font(Face::UiGothic, 9));
-  licence->setGeometry(t.rect(3630, 3150, 2235, 600));
+  licence->setGeometry(t.rect(places.licence));
 
   for (QLabel* label : findChildren<QLabel*>()) {
     label->setMouseTracking(true);
@@ -128,11 +126,11 @@ AboutBox::AboutBox(AppState& state, Platform& platform, QWidget* parent)
   }
 }
 
-QLabel* AboutBox::addLink(LogoCanvas& canvas, int index, const QString& text, const QString& tooltip, double x,
-                          double y, double width) {
+QLabel* AboutBox::addLink(LogoCanvas& canvas, int index, const QString& text, const QString& tooltip,
+                          const Place& place) {
   QFont linkFont = zorbin::font(Face::MinchoP, 11.25);
   linkFont.setUnderline(true);
-  QLabel* label = canvas.label(index, text, linkFont, logo::LinkGreen, x, y, width, 255);
+  QLabel* label = canvas.label(index, text, linkFont, logo::LinkGreen, place);
   label->setToolTip(tooltip);
   return label;
 }

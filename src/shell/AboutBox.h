@@ -11,6 +11,7 @@ class QLabel;
 namespace zorbin {
 
 class LogoCanvas;
+struct Place;
 class Platform;
 
 // The maker's addresses, set in the build configuration.
@@ -31,8 +32,7 @@ class AboutBox : public QDialog {
 
  private:
   enum class Link { None, Mail, HomePage };
-  QLabel* addLink(LogoCanvas& canvas, int index, const QString& text, const QString& tooltip, double x, double y,
-                  double width);
+  QLabel* addLink(LogoCanvas& canvas, int index, const QString& text, const QString& tooltip, const Place& place);
   Link linkOf(const QObject* label) const;
   void highlight(Link link);
   void mailLinkClicked();

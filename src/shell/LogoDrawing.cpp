@@ -31,47 +31,50 @@ void placeLogoText(QLabel* label, QRect place, double drawnAscent) {
   label->setGeometry(QRect(place.topLeft(), place.size().expandedTo(label->sizeHint())));
 }
 
-QLabel* LogoCanvas::label(int index, const QString& text, const QFont& font, const QColor& colour, double x, double y,
-                          double width, double height, double drawnAscent) {
+QLabel* LogoCanvas::label(int index, const QString& text, const QFont& font, const QColor& colour, const Place& place,
+                          double drawnAscent) {
   auto* label = new QLabel(text, client_);
   label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
   label->setFont(font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setAutoFillBackground(false);
   setTextColour(label, colour);
-  QRect place = twips_.rect(x, y, width, height);
+  QRect rect = twips_.rect(place);
   if (drawnAscent > 0) {
-    placeLogoText(label, place, drawnAscent);
+    placeLogoText(label, rect, drawnAscent);
   } else {
-    place.setSize(place.size().expandedTo(label->sizeHint()));
-    label->setGeometry(place);
+    rect.setSize(rect.size().expandedTo(label->sizeHint()));
+    label->setGeometry(rect);
   }
   label->setAccessibleName(text);
   label->raise();
   return label;
 }
 
-void LogoCanvas::line(int index, double x1, double y1, double x2, double y2) {
-  auto* line = new QWidget(client_);
-  line->setObjectName(QStringLiteral("Line1(%1)").arg(index));
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::Window, logo::White);
-  line->setPalette(palette);
-  line->setAutoFillBackground(true);
-  line->setAttribute(Qt::WA_TransparentForMouseEvents);
-  const QPoint from = twips_.point(std::min(x1, x2), std::min(y1, y2));
-  const QPoint to = twips_.point(std::max(x1, x2), std::max(y1, y2));
-  line->setGeometry(QRect(from, to));  // corners inclusive: one pixel wide or high
-  line->raise();
+void LogoCanvas::lines(std::span<const QLineF> lines) {
+  for (size_t index = 0; index < lines.size(); ++index) {
+    const QLineF& line = lines[index];
+    auto* widget = new QWidget(client_);
+    widget->setObjectName(QStringLiteral("Line1(%1)").arg(index));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, logo::White);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPoint from = twips_.point(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()));
+    const QPoint to = twips_.point(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()));
+    widget->setGeometry(QRect(from, to));  // corners inclusive: one pixel wide or high
+    widget->raise();
+  }
 }
 
-QLabel* LogoCanvas::icon(const QString& programDir, double x, double y, double width, double height) {
+QLabel* LogoCanvas::icon(const QString& programDir, const Place& place) {
   auto* image = new QLabel(client_);
   image->setObjectName(QStringLiteral("Image1"));
-  const QRect place = twips_.rect(x, y, width, height);
-  image->setGeometry(place);
+  const QRect rect = twips_.rect(place);
+  image->setGeometry(rect);
   const QIcon picture = zorbin::picture(programDir, QStringLiteral("zorbin"));
-  if (!picture.isNull()) image->setPixmap(picture.pixmap(place.size()));
+  if (!picture.isNull()) image->setPixmap(picture.pixmap(rect.size()));
   image->setAccessibleName(QCoreApplication::translate("LogoDrawing", "ぞるびん"));
   return image;
 }

@@ -3,8 +3,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QRect>
 #include <QString>
+#include <span>
 
 #include "platform/Twips.h"
 
@@ -43,13 +45,13 @@ class LogoCanvas {
   // A transparent label of the logo, named "Label1(index)". A label whose text needs more
   // room than its place grows to the right and down, so the text is never cut off.
   // With drawnAscent (logo::MinchoAscent …) the text is placed by placeLogoText.
-  QLabel* label(int index, const QString& text, const QFont& font, const QColor& colour, double x, double y,
-                double width, double height, double drawnAscent = 0);
-  // A white line of the logo, named "Line1(index)", from one point to another; the lines
-  // are horizontal or vertical. Lines do not take the mouse.
-  void line(int index, double x1, double y1, double x2, double y2);
+  QLabel* label(int index, const QString& text, const QFont& font, const QColor& colour, const Place& place,
+                double drawnAscent = 0);
+  // The white lines of the logo, named "Line1(0)", "Line1(1)" … in their order; each is
+  // horizontal or vertical. Lines do not take the mouse.
+  void lines(std::span<const QLineF> lines);
   // The program's icon, named "Image1"; empty when the picture is missing.
-  QLabel* icon(const QString& programDir, double x, double y, double width, double height);
+  QLabel* icon(const QString& programDir, const Place& place);
 
  private:
   QWidget* client_;

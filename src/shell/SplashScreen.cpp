@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "LogoDrawing.h"
+#include "LogoLayout.h"
 #include "common/Fonts.h"
 
 namespace zorbin {
@@ -21,9 +22,10 @@ SplashScreen::SplashScreen(const AppState& state, QWidget* parent)
   setWindowModality(Qt::ApplicationModal);
   setCursor(Qt::WaitCursor);
 
+  const LogoPlaces& places = splashLayout();
   auto* client = new QWidget(this);
   const Twips t = Twips::forWidget(this);
-  client->setGeometry(QRect(QPoint(frameWidth(), frameWidth()), t.size(8745, 3675)));
+  client->setGeometry(QRect(QPoint(frameWidth(), frameWidth()), t.size(places.width, places.height)));
   setFixedSize(client->size() + QSize(2 * frameWidth(), 2 * frameWidth()));
   QPalette grey = palette();
   grey.setColor(QPalette::Window, logo::Grey);
@@ -33,22 +35,18 @@ SplashScreen::SplashScreen(const AppState& state, QWidget* parent)
   LogoCanvas canvas(client);
   const QString name = tr("ぞるびん");
   const QFont logoFont = zorbin::font(Face::MinchoP, 68.25, true);
-  canvas.label(1, name, logoFont, logo::Yellow, 2310, 300, 5265, 1425, logo::MinchoAscent);
-  canvas.label(0, name, logoFont, logo::Dark, 2460, 450, 5265, 1425, logo::MinchoAscent);
+  canvas.label(1, name, logoFont, logo::Yellow, places.name.yellow, logo::MinchoAscent);
+  canvas.label(0, name, logoFont, logo::Dark, places.name.dark, logo::MinchoAscent);
   const QString version = QStringLiteral("Ver.4.4.2");
   const QFont versionFont = zorbin::font(Face::TimesNewRoman, 18);
-  canvas.label(6, version, versionFont, logo::LightYellow, 660, 1320, 1365, 405);
-  canvas.label(4, version, versionFont, logo::Dark, 780, 1440, 1365, 405);
+  canvas.label(6, version, versionFont, logo::LightYellow, places.version.yellow);
+  canvas.label(4, version, versionFont, logo::Dark, places.version.dark);
   const QString platforms = QStringLiteral("for  Windows 98/Me/NT/2000/XP");
   const QFont platformFont = zorbin::font(Face::TimesNewRoman, 20.25);
-  canvas.label(14, platforms, platformFont, logo::Yellow, 480, 1860, 5715, 465);
-  canvas.label(15, platforms, platformFont, logo::Dark, 630, 2010, 5715, 465);
-  canvas.icon(QString::fromStdString(state.programDir), 1080, 720, 480, 480);
-  canvas.line(0, 90, 90, 8640, 90);
-  canvas.line(1, 210, 3060, 8550, 3060);
-  canvas.line(2, 90, 90, 90, 3570);
-  canvas.line(3, 8640, 90, 8640, 3580);
-  canvas.line(4, 90, 3570, 8640, 3570);
+  canvas.label(14, platforms, platformFont, logo::Yellow, places.platforms.yellow);
+  canvas.label(15, platforms, platformFont, logo::Dark, places.platforms.dark);
+  canvas.icon(QString::fromStdString(state.programDir), places.icon);
+  canvas.lines(places.lines);
 
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setSingleShot(true);
