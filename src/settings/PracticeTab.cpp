@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "DialogControls.h"
+#include "PracticeLayout.h"
+#include "SettingsLayout.h"
 #include "common/CoreText.h"
 #include "common/Fonts.h"
 #include "core/GradePresets.h"
@@ -21,42 +23,6 @@
 namespace zorbin {
 
 namespace {
-
-// The tab control's size in twips; the tab covers all of it, as the dialog's pages do.
-constexpr double kTabWidth = 8400;
-constexpr double kTabHeight = 4965;
-
-// The places of the tab, top to bottom: the presets with no repeats beside them; carrying
-// and the addition's range, borrowing and the subtraction's range, tax; the sizes of
-// multiplication and division with the remainder; the rows of 九九.
-struct PracticeLayout {
-  Place presets{270, 420, 6200, 660};
-  Place presetBox{240, 230, 2900, 345};
-  double uniqueX = 3250, uniqueY = 220;
-  // The learner's screen, beside the presets.
-  Place screen{6540, 420, 1590, 660};
-  Place screenBox{75, 230, 1440, 345};
-  Place addition{270, 1120, 2460, 1700};
-  Place subtraction{2820, 1120, 2460, 1700};
-  Place tax{5370, 1120, 2760, 1700};
-  // Option buttons and check boxes stand a row apart; their captions, a row high, do not
-  // touch, though the buttons' own areas are a little taller.
-  double firstRow = 260;
-  double rowStep = 330;
-  Place range{150, 1250, 2160, 330};  // below the three choices of carrying or borrowing
-  double rateStep = 780;
-  Place sizes{270, 2860, 7860, 960};
-  // Its two rows: 掛け算 上の数 [ ] 下の数 [ ], 割り算 わる数 [ ] 商 [ ] あまり [ ].
-  Place multiplication{240, 260, 750, 0}, upperLabel{990, 260, 680, 0}, upper{1670, 260, 1550, 0};
-  Place lowerLabel{3320, 260, 680, 0}, lower{4000, 260, 1550, 0};
-  Place division{240, 600, 750, 0}, divisorLabel{990, 600, 680, 0}, divisor{1670, 600, 1550, 0};
-  Place quotientLabel{3320, 600, 300, 0}, quotient{3620, 600, 1550, 0};
-  Place remainderLabel{5270, 600, 680, 0}, remainder{5950, 600, 1650, 0};
-  Place table{270, 3860, 7860, 1060};
-  double rowStepX = 1000;
-  double orderX = 4500, orderLabelWidth = 900, orderWidth = 2300;
-};
-constexpr PracticeLayout kLayout;
 
 QButtonGroup* optionGroup(QWidget* owner, const QString& name, const std::vector<QString>& captions, QWidget* frame,
                           double x, double y, double dx, double dy) {
@@ -88,7 +54,9 @@ QStringList factorSizes() {
 
 PracticeTab::PracticeTab(Platform& platform, QWidget* page) : QWidget(page), platform_(platform) {
   setObjectName(QStringLiteral("PracticeTab"));
-  setGeometry(Twips::forWidget(page).rect(0, 0, kTabWidth, kTabHeight));
+  // The tab covers the whole tab control, as the dialog's pages do.
+  const Place& tabs = settingsLayout().tabs;
+  setGeometry(Twips::forWidget(page).rect(0, 0, tabs.w, tabs.h));
   build();
 }
 
@@ -109,10 +77,7 @@ QComboBox* PracticeTab::choiceBox(const QString& name, const QString& what, cons
   box->setToolTip(QLatin1Char(' ') + what + QLatin1Char(' '));
   // A screen reader on this system names a list by the entry it shows; the description
   // tells what it chooses.
-  // A screen reader on this system names a list by the entry it shows; the description
-  // tells what it chooses.
   box->setAccessibleName(what);
-  box->setAccessibleDescription(what);
   box->setAccessibleDescription(what);
   box->setGeometry(Twips::forWidget(frame).rect(x, y, w, kRowHeight));
   connect(box, &QComboBox::activated, this, &PracticeTab::changedByHand);
@@ -120,7 +85,7 @@ QComboBox* PracticeTab::choiceBox(const QString& name, const QString& what, cons
 }
 
 void PracticeTab::build() {
-  const PracticeLayout& l = kLayout;
+  const PracticeLayout& l = practiceLayout();
   QGroupBox* presets = dialogFrame(QStringLiteral("Frame1(14)"), tr(" 学年別のおすすめ "), this, l.presets.x,
                                    l.presets.y, l.presets.w, l.presets.h);
   grade_ = new QComboBox(presets);
@@ -134,7 +99,7 @@ void PracticeTab::build() {
   grade_->addItem(tr("選ばない"));
   for (int number = 1; number <= gradePresetCount(); ++number) grade_->addItem(coreText(gradePreset(number)->title));
   grade_->addItem(tr("カスタム"));
-  grade_->setGeometry(Twips::forWidget(this).rect(l.presetBox.x, l.presetBox.y, l.presetBox.w, l.presetBox.h));
+  grade_->setGeometry(Twips::forWidget(this).rect(l.presetBox));
   // Only the learner's choice applies a preset; loading the dialog shows the preset stored.
   // カスタム is what the box says after a change by hand; choosing it changes nothing.
   connect(grade_, &QComboBox::activated, this, [this](int index) {
@@ -147,7 +112,7 @@ void PracticeTab::build() {
       emit changedByHand();
     }
   });
-  unique_ = dialogCheckBox(QStringLiteral("Check7"), tr("同じ問題をくり返さない"), presets, l.uniqueX, l.uniqueY);
+  unique_ = dialogCheckBox(QStringLiteral("Check7"), tr("同じ問題をくり返さない"), presets, l.unique.x, l.unique.y);
   connect(unique_, &QCheckBox::clicked, this, &PracticeTab::changedByHand);
 
   // クラシック, the program as it always was, or やさしい表示, the screen for young children.
@@ -160,20 +125,20 @@ void PracticeTab::build() {
   screen_->setToolTip(tr(" 画面 "));
   screen_->setAccessibleName(tr("画面"));
   screen_->setAccessibleDescription(tr("やさしい表示は、小さい子どものための大きな字の画面です。"));
-  screen_->setGeometry(Twips::forWidget(screen).rect(l.screenBox.x, l.screenBox.y, l.screenBox.w, l.screenBox.h));
+  screen_->setGeometry(Twips::forWidget(screen).rect(l.screenBox));
   connect(screen_, &QComboBox::activated, this, &PracticeTab::changedByHand);
 
   QGroupBox* carry = dialogFrame(QStringLiteral("Frame1(15)"), tr(" 足し算（繰り上がり） "), this, l.addition.x,
                                  l.addition.y, l.addition.w, l.addition.h);
   carry_ = optionGroup(this, QStringLiteral("Option4"), {tr("どちらでも"), tr("繰り上がりなし"), tr("繰り上がりあり")},
-                       carry, 240, l.firstRow, 0, l.rowStep);
+                       carry, l.optionLeft, l.firstRow, 0, l.rowStep);
   additionRange_ = choiceBox(QStringLiteral("Combo2"), tr("足し算の範囲"),
                              {tr("数は桁数どおり"), tr("たして10まで"), tr("20までのくり上がり")}, carry, l.range.x,
                              l.range.y, l.range.w);
   QGroupBox* borrow = dialogFrame(QStringLiteral("Frame1(16)"), tr(" 引き算（繰り下がり） "), this, l.subtraction.x,
                                   l.subtraction.y, l.subtraction.w, l.subtraction.h);
   borrow_ = optionGroup(this, QStringLiteral("Option5"), {tr("どちらでも"), tr("繰り下がりなし"), tr("繰り下がりあり")},
-                        borrow, 240, l.firstRow, 0, l.rowStep);
+                        borrow, l.optionLeft, l.firstRow, 0, l.rowStep);
   subtractionRange_ = choiceBox(QStringLiteral("Combo3"), tr("引き算の範囲"),
                                 {tr("数は桁数どおり"), tr("10からひく"), tr("20までのくり下がり")}, borrow, l.range.x,
                                 l.range.y, l.range.w);
@@ -181,9 +146,9 @@ void PracticeTab::build() {
   QGroupBox* tax = dialogFrame(QStringLiteral("Frame1(18)"), tr(" 消費税 "), this, l.tax.x, l.tax.y, l.tax.w, l.tax.h);
   std::vector<QString> rates;
   for (int rate : kTaxRates) rates.push_back(tr("%1％").arg(rate));
-  rate_ = optionGroup(this, QStringLiteral("Option7"), rates, tax, 240, l.firstRow, l.rateStep, 0);
+  rate_ = optionGroup(this, QStringLiteral("Option7"), rates, tax, l.optionLeft, l.firstRow, l.rateStep, 0);
   taxMode_ = optionGroup(this, QStringLiteral("Option8"), {tr("税額（値段×税率）"), tr("税込価格"), tr("税額（円）")},
-                         tax, 240, l.firstRow + l.rowStep, 0, l.rowStep);
+                         tax, l.optionLeft, l.firstRow + l.rowStep, 0, l.rowStep);
   for (QButtonGroup* group : {carry_, borrow_, rate_, taxMode_}) {
     connect(group, &QButtonGroup::idClicked, this, &PracticeTab::changedByHand);
   }
@@ -197,7 +162,7 @@ void PracticeTab::build() {
          "するときの順番です。"));
   for (int r = 0; r < kTableRows; ++r) {
     rows_[r] = dialogCheckBox(QStringLiteral("Check6(%1)").arg(r), tr("%1の段").arg(r + 1), table,
-                              240 + l.rowStepX * (r % 5), l.firstRow + l.rowStep * (r / 5));
+                              l.optionLeft + l.rowStepX * (r % 5), l.firstRow + l.rowStep * (r / 5));
     connect(rows_[r], &QCheckBox::toggled, this, [this, r](bool ticked) { rowToggled(r, ticked); });
     connect(rows_[r], &QCheckBox::clicked, this, &PracticeTab::changedByHand);
   }
@@ -209,7 +174,7 @@ void PracticeTab::build() {
 }
 
 void PracticeTab::buildSizes() {
-  const PracticeLayout& l = kLayout;
+  const PracticeLayout& l = practiceLayout();
   QGroupBox* sizes = dialogFrame(QStringLiteral("Frame1(19)"), tr(" 掛け算・割り算の数の大きさ "), this, l.sizes.x,
                                  l.sizes.y, l.sizes.w, l.sizes.h);
   // Each list with the caption before it, which a screen reader reads as its label.
