@@ -12,6 +12,7 @@
 #include "common/Fonts.h"
 #include "common/WindowPlacement.h"
 #include "common/Wording.h"
+#include "drills/AnswerListLayout.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 
@@ -52,23 +53,24 @@ AnswerListWindow::AnswerListWindow(AppState& state, Platform& platform, const Sh
   palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
   setPalette(palette);
 
+  const AnswerListLayout& places = answerListLayout();
   const Twips t = Twips::forWidget(this);
   const QColor white(0xFF, 0xFF, 0xFF);
   const QColor lightYellow(0xFF, 0xFF, 0x80);
   for (int i = 0; i < kRows; ++i) {
     const int column = i / kColumnRows;
-    const double top = 90 + 270 * (i % kColumnRows);
+    const int row = i % kColumnRows;
     numbers_[static_cast<size_t>(i)] = listLabel(this, QStringLiteral("Label1(%1)").arg(i), white);
-    numbers_[static_cast<size_t>(i)]->setGeometry(t.rect(column == 0 ? 70 : 1320, top, 405, 285));
+    numbers_[static_cast<size_t>(i)]->setGeometry(t.rect(places.number(column, row)));
     answers_[static_cast<size_t>(i)] = listLabel(this, QStringLiteral("Label2(%1)").arg(i), lightYellow);
-    answers_[static_cast<size_t>(i)]->setGeometry(t.rect(column == 0 ? 460 : 1710, top, 780, 285));
+    answers_[static_cast<size_t>(i)]->setGeometry(t.rect(places.answer(column, row)));
   }
 
   scroll_ = new QScrollBar(Qt::Horizontal, this);
   scroll_->setObjectName(QStringLiteral("HScroll1"));
   scroll_->setAccessibleName(tr("正答一覧のページ"));
   scroll_->setFocusPolicy(Qt::NoFocus);
-  scroll_->setGeometry(t.rect(615, 8310, 1335, 255));
+  scroll_->setGeometry(t.rect(places.pageBar));
   scroll_->setRange(0, hasSecondPage() ? 1 : 0);
   scroll_->setPageStep(1);
   scroll_->setEnabled(false);
@@ -76,7 +78,7 @@ AnswerListWindow::AnswerListWindow(AppState& state, Platform& platform, const Sh
 
   showNumbers(1, std::min(problems(), lastRow_ + 1));
 
-  setFixedOuterSize(this, 2670, 9120);
+  setFixedOuterSize(this, places.outerWidth, places.outerHeight);
   placeWindow(this, state_, kLeftKey, kTopKey, false);
   platform.keepOnTop(this);
 }

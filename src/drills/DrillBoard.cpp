@@ -24,13 +24,6 @@ const QColor kDarkGrey(0x40, 0x40, 0x40);
 const QColor kLightGrey(0xC0, 0xC0, 0xC0);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 
-// Twips between the frames and around the board's contents, and the side panel's frames at
-// this part of the frames' scale.
-constexpr double kEasyGap = 120;
-constexpr double kEasyMargin = 150;
-constexpr double kEasyPanelGap = 150;
-constexpr double kEasyPanelRatio = 0.55;
-
 // A font whose pixel size is its point size at the scale (1 point = 20 twips).
 QFont scaledFont(Face face, double points, double scale, bool bold = false) {
   QFont f = zorbin::font(face, points, bold);
@@ -64,19 +57,22 @@ EasyArrangement arrangeEasyBoard(const DrillLayout& layout, double frameHeight, 
   const DrillSidePanel& panel = drillSidePanel();
   const double pw = panel.kindFrame.w;
   const double ph = panel.kindFrame.h;
-  const double k = kEasyPanelRatio;
+  const double k = kEasyBoard.panelRatio;
+  const double gap = kEasyBoard.gap;
+  const double margin = kEasyBoard.margin;
+  const double panelGap = kEasyBoard.panelGap;
   const int frames = layout.easy.pageSize;
   EasyArrangement best;
   for (int columns = 1; columns <= frames; ++columns) {
     const int rows = (frames + columns - 1) / columns;
-    const double gridW = columns * layout.frame.w + (columns - 1) * kEasyGap;
-    const double gridH = rows * frameHeight + (rows - 1) * kEasyGap;
+    const double gridW = columns * layout.frame.w + (columns - 1) * gap;
+    const double gridH = rows * frameHeight + (rows - 1) * gap;
     for (bool below : {false, true}) {
       // The board's width and height in twips at one pixel per twip: the scale is what fits.
-      const double width = below ? 2 * kEasyMargin + std::max(gridW, k * (4 * pw + 3 * kEasyPanelGap))
-                                 : 3 * kEasyMargin + gridW + k * pw;
-      const double height = below ? 2 * kEasyMargin + gridH + kEasyPanelGap + k * ph
-                                  : 2 * kEasyMargin + std::max(gridH, k * (4 * ph + 3 * kEasyPanelGap));
+      const double width =
+          below ? 2 * margin + std::max(gridW, k * (4 * pw + 3 * panelGap)) : 3 * margin + gridW + k * pw;
+      const double height =
+          below ? 2 * margin + gridH + panelGap + k * ph : 2 * margin + std::max(gridH, k * (4 * ph + 3 * panelGap));
       const double scale = std::min(board.width() / width, board.height() / height);
       if (scale <= best.scale) continue;
       best.scale = scale;
@@ -85,11 +81,11 @@ EasyArrangement arrangeEasyBoard(const DrillLayout& layout, double frameHeight, 
       best.rows = rows;
       best.panelBelow = below;
       const QPointF origin((board.width() - width * scale) / 2, (board.height() - height * scale) / 2);
-      const double contentW = below ? std::max(gridW, k * (4 * pw + 3 * kEasyPanelGap)) : gridW;
-      best.gridAt = origin + QPointF((kEasyMargin + (contentW - gridW) / 2) * scale, kEasyMargin * scale);
-      best.panelAt = below ? origin + QPointF((kEasyMargin + (contentW - k * (4 * pw + 3 * kEasyPanelGap)) / 2) * scale,
-                                              (kEasyMargin + gridH + kEasyPanelGap) * scale)
-                           : origin + QPointF((2 * kEasyMargin + gridW) * scale, kEasyMargin * scale);
+      const double contentW = below ? std::max(gridW, k * (4 * pw + 3 * panelGap)) : gridW;
+      best.gridAt = origin + QPointF((margin + (contentW - gridW) / 2) * scale, margin * scale);
+      best.panelAt = below ? origin + QPointF((margin + (contentW - k * (4 * pw + 3 * panelGap)) / 2) * scale,
+                                              (margin + gridH + panelGap) * scale)
+                           : origin + QPointF((2 * margin + gridW) * scale, margin * scale);
     }
   }
   return best;
@@ -123,7 +119,7 @@ DrillBoard::DrillBoard(const DrillLayout& layout, ScreenStyle style, int terms, 
   buildPanel(words, filter);
   installEventFilter(filter);
   if (easy) {
-    setMinimumSize(320, 200);
+    setMinimumSize(kEasyWindow.smallestBoard);
   } else {
     // The board reaches from the toolbar down to the status bar: the window keeps room for it.
     setMinimumHeight(Twips::forWidget(window_).px(kDrillStatusBarTop - kDrillToolbarHeight));
@@ -384,7 +380,7 @@ void DrillBoard::placeEasy() {
     const int row = k / a.columns;
     const int column = k % a.columns;
     const QPointF at =
-        a.gridAt + QPointF(column * (layout_.frame.w + kEasyGap) * s, row * (frameHeight + kEasyGap) * s);
+        a.gridAt + QPointF(column * (layout_.frame.w + kEasyBoard.gap) * s, row * (frameHeight + kEasyBoard.gap) * s);
     c.frame->setCaptionStyle(captionStyle);
     c.frame->setGeometry(QRect(at.toPoint(), QSize(static_cast<int>(std::lround(layout_.frame.w * s)),
                                                    static_cast<int>(std::lround(frameHeight * s)))));
@@ -407,7 +403,7 @@ void DrillBoard::placeEasy() {
   const QFont unit = scaledFont(Face::GothicP, 9, p);
   for (size_t i = 0; i < panel_.size(); ++i) {
     const PanelFrame& f = panel_[i];
-    const double step = (a.panelBelow ? panel.kindFrame.w : panel.kindFrame.h) + kEasyPanelGap;
+    const double step = (a.panelBelow ? panel.kindFrame.w : panel.kindFrame.h) + kEasyBoard.panelGap;
     const QPointF at = a.panelAt + (a.panelBelow ? QPointF(i * step * p, 0) : QPointF(0, i * step * p));
     f.frame->setCaptionStyle(panelCaption);
     f.frame->setGeometry(QRect(at.toPoint(), t.size(panel.kindFrame.w, panel.kindFrame.h)));

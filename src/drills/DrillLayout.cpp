@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DrillLayout.h"
 
+#include <QScreen>
+#include <algorithm>
+
 namespace zorbin {
 namespace {
 
@@ -114,6 +117,12 @@ const DrillSidePanel kSidePanel{
 }  // namespace
 
 const DrillSidePanel& drillSidePanel() { return kSidePanel; }
+
+QSize EasyWindowSize::firstSize(const QScreen* screen) const {
+  const QSize free = screen ? screen->availableGeometry().size() : freeScreenUnknown;
+  return {std::min(free.width() * screenPercent / 100, largestFirst.width()),
+          std::min(free.height() * screenPercent / 100, largestFirst.height())};
+}
 
 const DrillLayout& layoutFor(DrillWindowType type) {
   switch (type) {

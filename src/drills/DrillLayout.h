@@ -3,10 +3,13 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QSize>
 #include <array>
 
 #include "core/Sheet.h"
 #include "platform/Twips.h"
+
+class QScreen;
 
 namespace zorbin {
 
@@ -68,10 +71,43 @@ struct DrillLayout {
 
 const DrillLayout& layoutFor(DrillWindowType type);
 
+// The outer width of the drill and 九九 windows in クラシック; their height is the program's
+// window height.
+inline constexpr double kDrillWindowWidth = 12000;
+
 // The bars around the board of the drill windows: the toolbar along the top, the status bar
 // from kDrillStatusBarTop down; places on the board are given from the window's top.
 inline constexpr double kDrillToolbarHeight = 360;
 inline constexpr double kDrillStatusBarTop = 8040;
+
+// やさしい表示's board, in twips at the frames' scale: the gap between the frames and the margin
+// around the board's contents. The side panel's frames are drawn at panelRatio of that scale
+// and lie panelGap apart at theirs.
+struct EasyBoardSpacing {
+  double gap;
+  double margin;
+  double panelGap;
+  double panelRatio;
+};
+inline constexpr EasyBoardSpacing kEasyBoard{.gap = 120, .margin = 150, .panelGap = 150, .panelRatio = 0.55};
+
+// The windows of やさしい表示, in pixels: the smallest the learner may make a window (small
+// enough for a netbook's screen) and its board, and the first size: most of the screen's free
+// area, up to largestFirst.
+struct EasyWindowSize {
+  QSize smallest;
+  QSize smallestBoard;
+  QSize freeScreenUnknown;  // taken for the free area while the window is on no screen
+  int screenPercent;        // of the free area's width and height
+  QSize largestFirst;
+
+  QSize firstSize(const QScreen* screen) const;
+};
+inline constexpr EasyWindowSize kEasyWindow{.smallest = {480, 360},
+                                            .smallestBoard = {320, 200},
+                                            .freeScreenUnknown = {1024, 768},
+                                            .screenPercent = 96,
+                                            .largestFirst = {1600, 1000}};
 
 // One figure of the side panel: its captioned frame (on the board), the number and the unit
 // after it (in the frame).

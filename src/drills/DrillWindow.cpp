@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -113,9 +112,11 @@ DrillWindow::DrillWindow(AppState& state, Platform& platform, WindowOpener& open
     if (type == Qt::Dialog) platform.keepOffTaskbar(this);
   }
   setWindowTitle(wording_.text(names.word, tr(names.caption)));
+  // Drawn at the size it is shown in the side panel.
+  const Place& picturePlace = drillSidePanel().kindPicture;
   const QPixmap kindPicture = renderedPicture(
       QString::fromStdString(state.programDir), QString::fromLatin1(names.iconFile ? names.iconFile : names.picture),
-      names.iconFile != nullptr, Twips::forWidget(this).size(480, 480), devicePixelRatioF());
+      names.iconFile != nullptr, Twips::forWidget(this).size(picturePlace.w, picturePlace.h), devicePixelRatioF());
   if (!kindPicture.isNull()) setWindowIcon(QIcon(kindPicture));
 
   buildActions();
@@ -324,13 +325,11 @@ void DrillWindow::buildBoard() {
 // learner makes it, and small enough for a netbook's screen.
 void DrillWindow::sizeWindow() {
   if (!wording_.easy()) {
-    setFixedOuterSize(this, 12000, state_.windowHeightTwips());
+    setFixedOuterSize(this, kDrillWindowWidth, state_.windowHeightTwips());
     return;
   }
-  setMinimumSize(480, 360);
-  const QScreen* screen = this->screen();
-  const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  setFirstOuterSize(this, QSize(std::min(free.width() * 96 / 100, 1600), std::min(free.height() * 96 / 100, 1000)));
+  setMinimumSize(kEasyWindow.smallest);
+  setFirstOuterSize(this, kEasyWindow.firstSize(screen()));
 }
 
 void DrillWindow::showPage(int first, int last) {

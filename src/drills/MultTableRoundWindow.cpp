@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -43,9 +42,6 @@ namespace {
 
 // The table takes this part of the board's width at most; the question's card the rest.
 constexpr double kTableShare = 0.68;
-// The table's places, from the first row frame's corner to the last's, in twips.
-constexpr double kTableLeft = 270;
-constexpr double kTableTop = 450;
 
 QFont scaled(Face face, double points, double scale, bool bold = false) {
   QFont f = zorbin::font(face, points, bold);
@@ -115,10 +111,8 @@ MultTableRoundWindow::MultTableRoundWindow(AppState& state, Platform& platform, 
   restTimer_->setInterval(kRestAfterMs);
   connect(restTimer_, &QTimer::timeout, this, &MultTableRoundWindow::rest);
 
-  setMinimumSize(480, 360);
-  const QScreen* screen = this->screen();
-  const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  setFirstOuterSize(this, QSize(std::min(free.width() * 96 / 100, 1600), std::min(free.height() * 96 / 100, 1000)));
+  setMinimumSize(kEasyWindow.smallest);
+  setFirstOuterSize(this, kEasyWindow.firstSize(screen()));
   placeWindow(this, state, windowIndex::MultTable);
   openQuestion();
 }
@@ -159,7 +153,7 @@ QWidget* MultTableRoundWindow::buildBoard() {
   colour(board_, QPalette::Window, easy::kBoard);
   colour(board_, QPalette::WindowText, easy::kText);
   board_->setAutoFillBackground(true);
-  board_->setMinimumSize(320, 200);
+  board_->setMinimumSize(kEasyWindow.smallestBoard);
   board_->installEventFilter(this);
 
   std::vector<bool> asked(kLines, false);
@@ -241,15 +235,17 @@ QWidget* MultTableRoundWindow::buildBoard() {
 // round's bar and the rate on the right, in type as large as their room allows.
 void MultTableRoundWindow::place() {
   const MultTableLayout& layout = multTableLayout();
-  const double tableWidth = layout.rowFrame(4).x + layout.rowWidth - kTableLeft;
-  const double tableHeight = layout.rowFrame(5).y + layout.rowHeight - kTableTop;
+  // The table reaches from the first row frame's corner to the last's.
+  const Place first = layout.rowFrame(0);
+  const double tableWidth = layout.rowFrame(4).x + layout.rowWidth - first.x;
+  const double tableHeight = layout.rowFrame(5).y + layout.rowHeight - first.y;
   const QSize room = board_->size();
   const int margin = std::max(6, room.height() / 40);
   const double s =
       std::min((room.width() * kTableShare - 2 * margin) / tableWidth, (room.height() - 2.0 * margin) / tableHeight);
   if (s <= 0) return;
   const Twips t(s * 1440);
-  const QPoint origin(margin - t.px(kTableLeft), (room.height() - t.px(tableHeight)) / 2 - t.px(kTableTop));
+  const QPoint origin(margin - t.px(first.x), (room.height() - t.px(tableHeight)) / 2 - t.px(first.y));
   const QFont figures = scaled(Face::Gothic, 14.25, s, true);
   tableGlyphs_ = std::make_unique<NumberGlyphs>(figures);
   const CaptionFrame::Style caption = CaptionFrame::styleOf(scaled(Face::GothicP, 12, s));

@@ -130,7 +130,7 @@ MultTableWindow::MultTableWindow(AppState& state, Platform& platform, WindowOpen
   for (QWidget* widget : board->findChildren<QWidget*>()) widget->installEventFilter(this);
   board->installEventFilter(this);
 
-  setFixedOuterSize(this, 12000, state.windowHeightTwips());
+  setFixedOuterSize(this, kDrillWindowWidth, state.windowHeightTwips());
   placeWindow(this, state, windowIndex::MultTable);
 }
 
