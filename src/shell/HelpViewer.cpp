@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "HelpViewerLayout.h"
 #include "common/Fonts.h"
 #include "common/Pictures.h"
 #include "common/Toolbar.h"
@@ -45,9 +46,6 @@ QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 // is not read.
 constexpr qint64 kMaxIndexBytes = 1024 * 1024;
 constexpr qint64 kMaxHelpFileBytes = 8 * 1024 * 1024;
-
-// The viewer's first size, frame included: 1040 x 740 inside a usual frame.
-constexpr QSize kFirstOuterSize(1048, 774);
 
 // The topic browser. Whatever a page names (the page itself, its style sheet, its
 // pictures) is read only from the help folder, through the size-checked reader. A picture
@@ -237,11 +235,12 @@ HelpViewer::HelpViewer(const AppState& state, QWidget* parent)
   nameScrollBars(keywordList_);
   nameScrollBars(browser_);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({320, 700});
+  const HelpViewerLayout& sizes = helpViewerLayout();
+  splitter->setSizes({sizes.tabsWidth, sizes.textWidth});
   setCentralWidget(splitter);
   // As large as the topics read well at, but no larger than the screen's free area.
   const QScreen* screen = QGuiApplication::primaryScreen();
-  firstOuter_ = kFirstOuterSize.boundedTo(screen ? screen->availableGeometry().size() : kFirstOuterSize);
+  firstOuter_ = sizes.firstOuterSize.boundedTo(screen ? screen->availableGeometry().size() : sizes.firstOuterSize);
   setFirstOuterSize(this, firstOuter_);
 
   connect(closeViewer, &QAction::triggered, this, &QWidget::close);
