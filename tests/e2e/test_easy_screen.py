@@ -42,10 +42,10 @@ def history_answers(path, kind):
                           (sheet[0],)).fetchall()
 
 
-def playing(server):
-    """Whether the sound server plays a stream now."""
+def sounds(server):
+    """The streams the sound server plays now, by their numbers (each sound is a stream of its own)."""
     out = subprocess.run(["pactl", "list", "short", "sink-inputs"], env=server.env, capture_output=True, text=True)
-    return bool(out.stdout.strip())
+    return {line.split()[0] for line in out.stdout.splitlines() if line.strip()}
 
 
 def paste(session, text):
@@ -155,9 +155,11 @@ class EasyScreen(LearnerTest):
                 plan[number] = right
                 text = str(right + 1) if number in wrong else str(right)
                 if number > 1:
-                    # 100 ms after the Enter, while its sound still plays, the keys land in this box.
-                    time.sleep(0.1)
-                    self.assertTrue(playing(self.server), "the sound of problem %d still plays" % (number - 1))
+                    # Once the last answer's sound plays, and 100 ms after its Enter at the
+                    # earliest, the keys land in this box while that sound still plays.
+                    sound = wait_for("the sound of problem %d" % (number - 1),
+                                     lambda: sounds(self.server) - earlier_sounds, timeout=1)
+                    time.sleep(max(0.0, timer.enter[number - 1] + 0.1 - time.monotonic()))
                     if number == 5:
                         timer.first.setdefault(number, time.monotonic())
                         paste(session, "".join(chr(ord("０") + int(d)) for d in text))
@@ -166,11 +168,14 @@ class EasyScreen(LearnerTest):
                         box = frame.box
                         wait_for("a key in the box of problem %d" % number, lambda: text[0] in text_of(box),
                                  timeout=0.3)
-                        if len(text) > 1:
-                            timer.keys(number, text[1:])
+                    self.assertTrue(sound & sounds(self.server),
+                                    "the sound of problem %d still plays as the keys land" % (number - 1))
+                    if number != 5 and len(text) > 1:
+                        timer.keys(number, text[1:])
                     time.sleep(max(0.0, gaps[number - 1] - 0.1))
                 else:
                     timer.keys(number, text)
+                earlier_sounds = sounds(self.server)
                 timer.press_enter(number)
                 number += 1
             if number <= 10:
