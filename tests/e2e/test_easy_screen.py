@@ -147,6 +147,7 @@ class EasyScreen(LearnerTest):
         wrong = {2, 7}
         plan = {}
         number = 1
+        new_page = False
         while number <= 10:
             for frame in drill.frames():
                 if frame.number != number:
@@ -156,7 +157,8 @@ class EasyScreen(LearnerTest):
                 text = str(right + 1) if number in wrong else str(right)
                 if number > 1:
                     # Once the last answer's sound plays, and 100 ms after its Enter at the
-                    # earliest, the keys land in this box while that sound still plays.
+                    # earliest, the keys land in this box while that sound still plays (on a
+                    # new page, which this test reads first, they may come after it).
                     sound = wait_for("the sound of problem %d" % (number - 1),
                                      lambda: sounds(self.server) - earlier_sounds, timeout=1)
                     time.sleep(max(0.0, timer.enter[number - 1] + 0.1 - time.monotonic()))
@@ -168,8 +170,9 @@ class EasyScreen(LearnerTest):
                         box = frame.box
                         wait_for("a key in the box of problem %d" % number, lambda: text[0] in text_of(box),
                                  timeout=0.3)
-                    self.assertTrue(sound & sounds(self.server),
-                                    "the sound of problem %d still plays as the keys land" % (number - 1))
+                    if not new_page:
+                        self.assertTrue(sound & sounds(self.server),
+                                        "the sound of problem %d still plays as the keys land" % (number - 1))
                     if number != 5 and len(text) > 1:
                         timer.keys(number, text[1:])
                     time.sleep(max(0.0, gaps[number - 1] - 0.1))
@@ -178,9 +181,11 @@ class EasyScreen(LearnerTest):
                 earlier_sounds = sounds(self.server)
                 timer.press_enter(number)
                 number += 1
+                new_page = False
             if number <= 10:
                 wait_for("the page of problem %d" % number,
                          lambda: any(f.number == number for f in drill.frames()))
+                new_page = True
 
         # The summary hides the board until the learner looks at the sheet: problem 7's frame
         # shows its right answer, in blue; the toolbar's きろく brings the summary back.
