@@ -62,4 +62,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement{"-100000", "900", true, {}}, Placement{"900", "999999", true, {}},
                     Placement{"1e308", "-1e308", true, {}}, Placement{"9E999", "0", true, {}}));
 
+// A window opened over another (学習の記録 over the main window) is centred over it and
+// brought wholly onto the screen.
+TEST(PlaceOverParent, CentredOverTheParentAndWhollyOnTheScreen) {
+  struct Case {
+    QRect parent;
+    QPoint expected;  // for a window of 400 x 300 on the 800 x 800 screen
+  };
+  const Case cases[] = {
+      {{100, 100, 400, 300}, {100, 100}},
+      {{300, 600, 400, 300}, {300, 500}},  // centred, it would reach 100 pixels below the screen
+      {{0, 0, 200, 100}, {0, 0}},          // and here above and left of it
+      {{700, 50, 400, 300}, {400, 50}},
+  };
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+  for (const Case& c : cases) {
+    QWidget parent;
+    parent.setGeometry(c.parent);
+    QWidget window;
+    window.resize(400, 300);
+    placeOverParent(&window, &parent);
+    EXPECT_EQ(window.pos(), c.expected) << "over a parent at " << c.parent.x() << "," << c.parent.y();
+  }
+}
+
 }  // namespace
