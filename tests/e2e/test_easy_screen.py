@@ -157,20 +157,24 @@ class EasyScreen(LearnerTest):
                 text = str(right + 1) if number in wrong else str(right)
                 if number > 1:
                     # Once the last answer's sound plays, and 100 ms after its Enter at the
-                    # earliest, the keys land in this box while that sound still plays (on a
-                    # new page, which this test reads first, they may come after it).
-                    sound = wait_for("the sound of problem %d" % (number - 1),
-                                     lambda: sounds(self.server) - earlier_sounds, timeout=1)
+                    # earliest, the keys land in this box while that sound still plays. A new
+                    # page is read first, which may take longer than the sound; a paste waits
+                    # for the clipboard's owner.
+                    sound = None if new_page else wait_for("the sound of problem %d" % (number - 1),
+                                                           lambda: sounds(self.server) - earlier_sounds, timeout=1)
                     time.sleep(max(0.0, timer.enter[number - 1] + 0.1 - time.monotonic()))
+                    box = frame.box
                     if number == 5:
+                        # The clipboard's owner is another program, which may take its time to
+                        # hand the text over: the Enter waits until the answer is in the box.
                         timer.first.setdefault(number, time.monotonic())
                         paste(session, "".join(chr(ord("０") + int(d)) for d in text))
+                        wait_for("the pasted answer in the box of problem 5", lambda: text_of(box).strip())
                     else:
                         timer.keys(number, text[0])
-                        box = frame.box
                         wait_for("a key in the box of problem %d" % number, lambda: text[0] in text_of(box),
                                  timeout=0.3)
-                    if not new_page:
+                    if sound and number != 5:
                         self.assertTrue(sound & sounds(self.server),
                                         "the sound of problem %d still plays as the keys land" % (number - 1))
                     if number != 5 and len(text) > 1:
