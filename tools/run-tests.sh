@@ -10,8 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${ZORBIN_TEST_BUILD_DIR:-build-tests}
+# The benchmarks are no tests: bench/run-all.sh builds and runs them.
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBIN_BUILD_TESTS=ON \
-  -DCMAKE_UNITY_BUILD=ON -DZORBIN_WERROR=ON
+  -DZORBIN_BUILD_BENCH=OFF -DCMAKE_UNITY_BUILD=ON -DZORBIN_WERROR=ON
 cmake --build "$build_dir" --parallel
 cores=$(nproc)
 jobs=$((cores * 4))
