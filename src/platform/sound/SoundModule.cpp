@@ -22,19 +22,19 @@ constexpr auto kLatenessAllowed = std::chrono::seconds(4);
 // What the stream asks the server to hold; the rest follows as it plays.
 constexpr pa_usec_t kStreamLatency = 250 * PA_USEC_PER_MSEC;
 
-std::optional<pa_sample_spec> sampleSpec(const WaveFormat& format) {
-  pa_sample_spec spec;
-  spec.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-  spec.rate = static_cast<std::uint32_t>(format.sampleRate);
-  spec.channels = static_cast<std::uint8_t>(format.channels);
-  if (!pa_sample_spec_valid(&spec)) return std::nullopt;
-  return spec;
+std::optional<pa_sample_spec> pulseFormatOf(const WaveFormat& format) {
+  pa_sample_spec pulseFormat;
+  pulseFormat.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+  pulseFormat.rate = static_cast<std::uint32_t>(format.sampleRate);
+  pulseFormat.channels = static_cast<std::uint8_t>(format.channels);
+  if (!pa_sample_spec_valid(&pulseFormat)) return std::nullopt;
+  return pulseFormat;
 }
 
-pa_buffer_attr bufferFor(const pa_sample_spec& spec) {
+pa_buffer_attr bufferFor(const pa_sample_spec& pulseFormat) {
   pa_buffer_attr buffer;
   buffer.maxlength = static_cast<std::uint32_t>(-1);
-  buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kStreamLatency, &spec));
+  buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kStreamLatency, &pulseFormat));
   buffer.prebuf = static_cast<std::uint32_t>(-1);
   buffer.minreq = static_cast<std::uint32_t>(-1);
   buffer.fragsize = static_cast<std::uint32_t>(-1);
@@ -65,18 +65,18 @@ class PulseSoundOutput : public SoundOutput {
   }
 
   void play(const WaveData& sound) override {
-    const std::optional<pa_sample_spec> spec = sampleSpec(sound.format);
-    if (!loop_ || !spec || sound.sampleBytes == 0) return;
+    const std::optional<pa_sample_spec> pulseFormat = pulseFormatOf(sound.format);
+    if (!loop_ || !pulseFormat || sound.sampleBytes == 0) return;
     const std::lock_guard<std::mutex> oneAtATime(playing_);
     Lock lock(loop_);
     if (!connected()) return;
     const auto deadline =
-        Clock::now() + std::chrono::microseconds(pa_bytes_to_usec(sound.sampleBytes, &*spec)) + kLatenessAllowed;
-    Stream stream(context_, *spec);
+        Clock::now() + std::chrono::microseconds(pa_bytes_to_usec(sound.sampleBytes, &*pulseFormat)) + kLatenessAllowed;
+    Stream stream(context_, *pulseFormat);
     if (!stream.get()) return;
     pa_stream_set_state_callback(stream.get(), &PulseSoundOutput::signal, loop_);
     pa_stream_set_write_callback(stream.get(), &PulseSoundOutput::signalWritable, loop_);
-    const pa_buffer_attr buffer = bufferFor(*spec);
+    const pa_buffer_attr buffer = bufferFor(*pulseFormat);
     if (pa_stream_connect_playback(stream.get(), nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
       return;
     }
@@ -114,11 +114,11 @@ class PulseSoundOutput : public SoundOutput {
   // Never waits: the stream is connected, fed and drained by the main loop's callbacks, and
   // one started before the connection to the server is ready begins once it is.
   void start(const WaveData& sound) override {
-    const std::optional<pa_sample_spec> spec = sampleSpec(sound.format);
-    if (!loop_ || !spec || sound.sampleBytes == 0) return;
+    const std::optional<pa_sample_spec> pulseFormat = pulseFormatOf(sound.format);
+    if (!loop_ || !pulseFormat || sound.sampleBytes == 0) return;
     Lock lock(loop_);
     cutStarted();
-    started_.spec = *spec;
+    started_.pulseFormat = *pulseFormat;
     started_.samples.assign(sound.samples, sound.samples + sound.sampleBytes);
     started_.written = 0;
     const pa_context_state_t state = context_ ? pa_context_get_state(context_) : PA_CONTEXT_FAILED;
@@ -147,12 +147,12 @@ class PulseSoundOutput : public SoundOutput {
   // A playback stream, disconnected (cutting off what it still holds) and freed at the end.
   class Stream {
    public:
-    Stream(pa_context* context, const pa_sample_spec& spec) : stream_(make(context, spec)) {}
+    Stream(pa_context* context, const pa_sample_spec& pulseFormat) : stream_(make(context, pulseFormat)) {}
     // A new playback stream for a short sound of the program.
-    static pa_stream* make(pa_context* context, const pa_sample_spec& spec) {
+    static pa_stream* make(pa_context* context, const pa_sample_spec& pulseFormat) {
       pa_proplist* properties = pa_proplist_new();
       pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
-      pa_stream* stream = pa_stream_new_with_proplist(context, "ZORBIN", &spec, nullptr, properties);
+      pa_stream* stream = pa_stream_new_with_proplist(context, "ZORBIN", &pulseFormat, nullptr, properties);
       pa_proplist_free(properties);
       return stream;
     }
@@ -174,7 +174,7 @@ class PulseSoundOutput : public SoundOutput {
   // The sound start() began: its own copy of the samples, and the stream playing them once
   // the connection is ready (null before).
   struct Started {
-    pa_sample_spec spec{};
+    pa_sample_spec pulseFormat{};
     std::vector<std::uint8_t> samples;
     std::size_t written = 0;
     pa_stream* stream = nullptr;
@@ -184,11 +184,11 @@ class PulseSoundOutput : public SoundOutput {
   // Connects the started sound's stream; the callbacks feed it as the server asks.
   void beginStarted() {
     if (started_.samples.empty() || started_.stream) return;
-    started_.stream = Stream::make(context_, started_.spec);
+    started_.stream = Stream::make(context_, started_.pulseFormat);
     if (!started_.stream) return;
     pa_stream_set_state_callback(started_.stream, &PulseSoundOutput::startedStateChanged, this);
     pa_stream_set_write_callback(started_.stream, &PulseSoundOutput::startedWritable, this);
-    const pa_buffer_attr buffer = bufferFor(started_.spec);
+    const pa_buffer_attr buffer = bufferFor(started_.pulseFormat);
     if (pa_stream_connect_playback(started_.stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
       cutStarted();
     }
