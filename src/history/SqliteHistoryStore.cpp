@@ -214,7 +214,15 @@ SqliteHistoryStore::Opening SqliteHistoryStore::openFile() {
   }
   // Nothing is changed in a file before it is known to be a history of a version this
   // program knows.
+  // The version is read from one state of the file: another copy may be making a new file's
+  // tables at this moment, and a look before them and one after would take that copy's history
+  // for a foreign database and set it aside while that copy writes into it.
+  if (!db.transaction()) {
+    fail(db.lastError());
+    return Opening::Failed;
+  }
   const std::optional<int> version = readVersion();
+  db.commit();
   if (!version) return status_.fault == StoreFault::Corrupt ? Opening::Damaged : Opening::Failed;
   // A file that cannot be written still opens for reading; its writes fail later.
   exec(QStringLiteral("PRAGMA journal_mode=WAL"));

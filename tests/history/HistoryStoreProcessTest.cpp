@@ -106,6 +106,8 @@ TEST(HistoryStoreProcess, TwoCopiesWritingAtOnceBothKeepEverything) {
   EXPECT_EQ(store.answers(a.sheet).size(), 150u);
   EXPECT_EQ(store.answers(b.sheet).size(), 150u);
   EXPECT_EQ(store.sheet(a.sheet)->ending, SheetEnding::Finished);
+  EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}).isEmpty())
+      << "neither copy took the other's new file for a damaged one";
 }
 
 // The file may grow to a limit only: writing fails with Full, and what was committed before
